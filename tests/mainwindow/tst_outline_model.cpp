@@ -1,4 +1,5 @@
 #include "../support/outline_text.h"
+#include "../support/shown_rows.h"
 #include "document/rollup.h"
 #include "mainwindow/widgets/item_images.h"
 #include "mainwindow/widgets/outline_model.h"
@@ -288,8 +289,9 @@ private slots:
     }
 
     // The view shows exactly the items whose ancestors are all open, in order,
-    // after any sequence of changes, undos, redos, openings and closings, and
-    // each in the row it is drawn in.
+    // after any sequence of changes, undos, redos, openings, closings and
+    // choices of the current item, each in the row it is drawn in; and the
+    // current item is always one of them.
     void viewRowsFollowEveryChange() {
         ShownOutline shown;
         auto& [doc, model, view] = shown;
@@ -303,20 +305,9 @@ private slots:
             const int count = doc.tree().count();
             return count ? doc.tree().nodeAt(int(random() % unsigned(count))) : nullptr;
         };
-        const auto expectedRows = [&] {
-            QList<const OutlineNode*> rows;
-            doc.tree().forEach([&](const OutlineNode* n) {
-                bool shown = true;
-                for (const OutlineNode* p = n->parent(); p; p = p->parent())
-                    shown = shown && p->expanded();
-                if (shown)
-                    rows << n;
-            });
-            return rows;
-        };
-        for (int step = 0; step < 400; ++step) {
+        for (int step = 0; step < 600; ++step) {
             OutlineNode* node = pick();
-            switch (random() % 11) {
+            switch (random() % 12) {
             case 0:
                 doc.addItem(node, nullptr, QStringLiteral("n%1").arg(step), {});
                 break;
@@ -348,19 +339,17 @@ private slots:
             case 9:
                 doc.undo();
                 break;
+            case 10:
+                view.setCurrentIndex(model.indexOf(node));
+                break;
             default:
                 doc.redo();
                 break;
             }
-            QList<const OutlineNode*> shown;
-            int y = view.visualRect(model.index(0, 0)).top();
-            for (QModelIndex i = model.index(0, 0); i.isValid(); i = view.indexBelow(i)) {
-                shown << model.nodeOf(i);
-                QCOMPARE(view.visualRect(i).top(), y);
-                QCOMPARE(view.indexAt(QPoint(1, y + 1)), i);
-                y += view.visualRect(i).height();
-            }
-            QCOMPARE(shown, expectedRows());
+            const QList<const OutlineNode*> shown = viewShownRows(view, model);
+            QCOMPARE(shown, expectedShownRows(doc.tree()));
+            const OutlineNode* current = model.nodeOf(view.currentIndex());
+            QVERIFY(!current || shown.contains(current));
         }
     }
 

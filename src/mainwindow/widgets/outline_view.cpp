@@ -3,6 +3,7 @@
 #include "mainwindow/widgets/item_images.h"
 #include "mainwindow/widgets/outline_model.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QPainter>
@@ -32,7 +33,7 @@ OutlineView::OutlineView(QWidget* parent) : QAbstractItemView(parent) {
     setMouseTracking(true); // hot tracking
     setContextMenuPolicy(Qt::DefaultContextMenu);
     setVerticalScrollMode(ScrollPerPixel);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollMode(ScrollPerPixel);
     setItemDelegate(new OutlineDelegate(this));
 }
 
@@ -45,7 +46,10 @@ void OutlineView::setModel(QAbstractItemModel* model) {
     connect(m_outline, &QAbstractItemModel::rowsAboutToBeMoved, this,
             [this](const QModelIndex& parent, int start) { beforeMove(parent, start); });
     connect(m_outline, &QAbstractItemModel::rowsMoved, this, &OutlineView::afterMove);
+    connect(m_outline, &QAbstractItemModel::rowsRemoved, this,
+            [this] { m_structureChanging = false; });
     connect(m_outline, &OutlineModel::expandedChanged, this, &OutlineView::nodeExpandedChanged);
+    connect(m_outline->document(), &OutlineDocument::changed, this, &OutlineView::revealCurrent);
 }
 
 // ---- the shown rows ----
@@ -161,6 +165,7 @@ void OutlineView::reset() {
 
 void OutlineView::rowsInserted(const QModelIndex& parent, int start, int end) {
     OutlineNode* holder = nodeOf(parent);
+    m_revealPending = true;
     if (childrenShown(holder)) {
         // From the last, so that what follows each one is already shown.
         for (int i = end; i >= start; --i) {
@@ -170,13 +175,38 @@ void OutlineView::rowsInserted(const QModelIndex& parent, int start, int end) {
             showRows(insertionRow(node), rows);
         }
     } else if (holder) {
-        update(parent); // its expand button may have just appeared
+        updateRow(holder); // its expand sign may have just appeared
     }
     QAbstractItemView::rowsInserted(parent, start, end);
 }
 
+OutlineNode* OutlineView::heirOfRemoved(OutlineNode* parent, int start, int end) const {
+    const OutlineTree& tree = m_outline->tree();
+    if (end + 1 < tree.childCount(parent))
+        return tree.child(parent, end + 1);
+    if (start > 0)
+        return tree.child(parent, start - 1);
+    return parent;
+}
+
 void OutlineView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
     OutlineNode* holder = nodeOf(parent);
+    m_structureChanging = true;
+    m_revealPending = true;
+    // The current item hands over before its rows go, to a neighbour that
+    // stays; QAbstractItemView would pick one without looking whether it is
+    // shown, and scrolling to it would open its parent mid-change.
+    if (const OutlineNode* current = nodeOf(currentIndex())) {
+        for (int i = start; i <= end; ++i) {
+            if (m_outline->tree().child(holder, i)->contains(current)) {
+                OutlineNode* heir = heirOfRemoved(holder, start, end);
+                while (heir && !isShown(heir))
+                    heir = heir->parent();
+                setCurrentIndex(indexOf(heir));
+                break;
+            }
+        }
+    }
     if (childrenShown(holder)) {
         for (int i = start; i <= end; ++i) {
             const int row = rowOf(m_outline->tree().child(holder, i));
@@ -186,10 +216,12 @@ void OutlineView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int
     }
     QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
     if (holder)
-        update(parent);
+        updateRow(holder);
 }
 
 void OutlineView::beforeMove(const QModelIndex& parent, int row) {
+    m_structureChanging = true;
+    m_revealPending = true;
     m_moving = m_outline->tree().child(nodeOf(parent), row);
     m_movingRows.clear();
     const int shown = rowOf(m_moving);
@@ -208,6 +240,7 @@ void OutlineView::afterMove() {
     }
     m_moving = nullptr;
     m_movingRows.clear();
+    m_structureChanging = false;
 }
 
 void OutlineView::nodeExpandedChanged(const QModelIndex& index, bool expanded) {
@@ -222,7 +255,27 @@ void OutlineView::nodeExpandedChanged(const QModelIndex& index, bool expanded) {
         showRows(row + 1, rows);
     } else {
         hideRows(row + 1, endOfShown(row));
+        // A current item hidden in the closed item would go on taking commands
+        // unseen; the closed item takes its place, as in the platform's trees.
+        const OutlineNode* current = nodeOf(currentIndex());
+        if (current && current != node && node->contains(current))
+            setCurrentIndex(index);
     }
+    updateRow(node);
+}
+
+void OutlineView::revealCurrent() {
+    if (!m_revealPending)
+        return;
+    m_revealPending = false;
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
+}
+
+void OutlineView::updateRow(const OutlineNode* node) {
+    const int row = rowOf(node);
+    if (row >= 0)
+        viewport()->update(rowRect(row));
 }
 
 // ---- expanded state ----
@@ -261,20 +314,67 @@ int OutlineView::verticalOffset() const {
     return verticalScrollBar()->value();
 }
 
+int OutlineView::horizontalOffset() const {
+    return horizontalScrollBar()->value();
+}
+
+// A row spans the viewport, whatever the view is scrolled to sideways.
 QRect OutlineView::rowRect(int row) const {
     return QRect(0, row * rowHeight() - verticalOffset(), viewport()->width(), rowHeight());
 }
 
 QRect OutlineView::expanderRect(int row) const {
     const QRect line = rowRect(row);
-    return QRect(m_rows[size_t(row)]->level() * m_indentation, line.top(), m_indentation,
-                 line.height());
+    return QRect(m_rows[size_t(row)]->level() * m_indentation - horizontalOffset(), line.top(),
+                 m_indentation, line.height());
 }
 
 QRect OutlineView::itemRect(int row) const {
     const QRect line = rowRect(row);
-    const int left = (m_rows[size_t(row)]->level() + 1) * m_indentation;
-    return QRect(left, line.top(), std::max(0, line.width() - left), line.height());
+    const int left = (m_rows[size_t(row)]->level() + 1) * m_indentation - horizontalOffset();
+    return QRect(left, line.top(), std::max(0, line.right() + 1 - left), line.height());
+}
+
+std::pair<int, int> OutlineView::itemExtent(int row) const {
+    const OutlineNode* node = m_rows[size_t(row)];
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int left = node->level() * m_indentation;
+    const int label = itemDelegate()->sizeHint(option, indexOf(node)).width();
+    return {left, left + m_indentation + label};
+}
+
+void OutlineView::updateHorizontalRange() {
+    // Only the rows on screen are measured, as QTreeView measures a column to
+    // its contents: a million rows cannot all be measured at every change.
+    int widest = 0;
+    if (!m_rows.empty()) {
+        const int last = int(m_rows.size()) - 1;
+        const int first = std::clamp(verticalOffset() / rowHeight(), 0, last);
+        const int end =
+            std::clamp((verticalOffset() + viewport()->height()) / rowHeight(), 0, last);
+        for (int row = first; row <= end; ++row)
+            widest = std::max(widest, itemExtent(row).second);
+    }
+    QScrollBar* bar = horizontalScrollBar();
+    bar->setSingleStep(m_indentation);
+    bar->setPageStep(viewport()->width());
+    // Never narrower than where the view stands, so that a row scrolled to stays put.
+    bar->setRange(0, std::max({0, widest - viewport()->width(), bar->value()}));
+}
+
+void OutlineView::scrollContentsBy(int dx, int dy) {
+    viewport()->scroll(dx, dy);
+    if (dy != 0)
+        updateHorizontalRange();
+    updateEditorGeometries();
+}
+
+void OutlineView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                              const QList<int>& roles) {
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+        updateHorizontalRange(); // a longer caption may reach further right
 }
 
 QRect OutlineView::visualRect(const QModelIndex& index) const {
@@ -300,6 +400,7 @@ void OutlineView::updateGeometries() {
     bar->setSingleStep(height);
     bar->setPageStep(viewport()->height());
     bar->setRange(0, std::max(0, int(m_rows.size()) * height - viewport()->height()));
+    updateHorizontalRange();
     QAbstractItemView::updateGeometries();
 }
 
@@ -307,13 +408,17 @@ void OutlineView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     OutlineNode* node = nodeOf(index);
     if (!node)
         return;
-    // Ancestors first, the outermost first, so that each one shows the next.
-    std::vector<OutlineNode*> closed;
-    for (OutlineNode* p = node->parent(); p; p = p->parent())
-        if (!p->expanded())
-            closed.push_back(p);
-    for (auto p = closed.rbegin(); p != closed.rend(); ++p)
-        m_outline->document()->setExpanded(*p, true);
+    // Ancestors first, the outermost first, so that each one shows the next;
+    // not while the structure changes, when the rows of an ancestor opened
+    // would hold items on their way out (the change ends with a reveal).
+    if (!m_structureChanging) {
+        std::vector<OutlineNode*> closed;
+        for (OutlineNode* p = node->parent(); p; p = p->parent())
+            if (!p->expanded())
+                closed.push_back(p);
+        for (auto p = closed.rbegin(); p != closed.rend(); ++p)
+            m_outline->document()->setExpanded(*p, true);
+    }
     const int row = rowOf(node);
     if (row < 0)
         return;
@@ -338,6 +443,15 @@ void OutlineView::scrollTo(const QModelIndex& index, ScrollHint hint) {
         bar->setValue(top - (shown - rowHeight()) / 2);
         break;
     }
+    // Sideways: the expand sign and as much of the label as fits, its start first.
+    updateHorizontalRange();
+    const auto [left, right] = itemExtent(row);
+    QScrollBar* across = horizontalScrollBar();
+    const int width = viewport()->width();
+    if (left < across->value())
+        across->setValue(left);
+    else if (right > across->value() + width)
+        across->setValue(std::min(left, right - width));
 }
 
 QModelIndex OutlineView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers) {
@@ -464,6 +578,13 @@ void OutlineView::mousePressEvent(QMouseEvent* event) {
     // A press on an expand button opens or closes the item and selects nothing.
     const QPoint point = event->position().toPoint();
     const QModelIndex index = indexAt(point);
+    if (!index.isValid()) {
+        // The empty space below the rows keeps the current item, as the
+        // platform's trees do: a tree never stands without a selection.
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
     const int row = rowOf(nodeOf(index));
     if (event->button() == Qt::LeftButton && row >= 0 && nodeOf(index)->hasChildren() &&
         expanderRect(row).contains(point)) {
@@ -478,7 +599,10 @@ void OutlineView::mouseDoubleClickEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     const int row = rowOf(nodeOf(index));
     if (row >= 0 && expanderRect(row).contains(event->position().toPoint())) {
-        mousePressEvent(event);
+        // The press that came with this double click already opened or
+        // closed the item; a quick click after one on another row arrives
+        // as a double click too.
+        event->accept();
         return;
     }
     QAbstractItemView::mouseDoubleClickEvent(event);
@@ -505,7 +629,16 @@ void OutlineView::leaveEvent(QEvent* event) {
 
 void OutlineView::keyPressEvent(QKeyEvent* event) {
     OutlineNode* node = nodeOf(currentIndex());
-    if (node && event->modifiers() == Qt::NoModifier) {
+    if ((event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) ||
+        (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier)) {
+        requestKeyboardPopup();
+        event->accept();
+        return;
+    }
+    // + and * are shifted on many keyboards, and the keypad marks its own keys.
+    const Qt::KeyboardModifiers plain =
+        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (node && plain == Qt::NoModifier) {
         switch (event->key()) {
         case Qt::Key_Asterisk: {
             // Everything below opens; the deepest first, while hidden, so that
@@ -544,7 +677,21 @@ bool OutlineView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     // quick click into the body), that editor would take the keys typed there.
     if (m_inTimer && !hasFocus())
         return false;
+    // The editor opens where the item is, scrolled into view if need be.
+    if (trigger != NoEditTriggers && index.isValid() && state() != EditingState)
+        scrollTo(index);
     return QAbstractItemView::edit(index, trigger, event);
+}
+
+void OutlineView::commitCaptionEdit() {
+    if (state() != EditingState)
+        return;
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || editor->parentWidget() != viewport())
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    setFocus(Qt::OtherFocusReason);
 }
 
 void OutlineView::timerEvent(QTimerEvent* event) {
@@ -608,6 +755,16 @@ void OutlineView::dropEvent(QDropEvent* event) {
 }
 
 void OutlineView::contextMenuEvent(QContextMenuEvent* event) {
-    emit popupRequested(event->pos(), event->reason() == QContextMenuEvent::Mouse);
+    if (event->reason() == QContextMenuEvent::Mouse)
+        emit popupRequested(event->pos(), true);
+    else
+        requestKeyboardPopup();
     event->accept();
+}
+
+void OutlineView::requestKeyboardPopup() {
+    // From the keyboard the popup opens at the current item, which is shown.
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
+    emit popupRequested(QPoint(-1, -1), false);
 }

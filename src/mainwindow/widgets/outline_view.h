@@ -8,10 +8,16 @@
 // and lays out every shown row again, which a large outline cannot afford.)
 //
 // Drops and popup requests go to the main window, which decides what they do.
+//
+// While the outline has items there is one current item, always shown and
+// selected: closing one of its ancestors makes the closed item current, a
+// deleted current item hands over to a neighbour as QTreeView does, and after
+// every change of the document the current item is scrolled into view.
 
 #include <QAbstractItemView>
 #include <QHash>
 #include <QModelIndex>
+#include <utility>
 #include <vector>
 
 class OutlineModel;
@@ -41,6 +47,10 @@ public:
     // The item shown in the next row; invalid after the last.
     QModelIndex indexBelow(const QModelIndex& index) const;
     using QAbstractItemView::edit;
+    // Takes the caption typed in an open editor and closes it, leaving the
+    // focus in the view: the commands that move rows call it first, since a
+    // row on the move would hide its editor and send the focus elsewhere.
+    void commitCaptionEdit();
 
     // ---- QAbstractItemView ----
     QRect visualRect(const QModelIndex& index) const override;
@@ -59,8 +69,11 @@ signals:
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
-    int horizontalOffset() const override { return 0; }
+    int horizontalOffset() const override;
     int verticalOffset() const override;
+    void scrollContentsBy(int dx, int dy) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
     bool isIndexHidden(const QModelIndex& index) const override;
     void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
     QRegion visualRegionForSelection(const QItemSelection& selection) const override;
@@ -100,6 +113,18 @@ private:
     void nodeExpandedChanged(const QModelIndex& index, bool expanded);
     void beforeMove(const QModelIndex& parent, int row);
     void afterMove();
+    // The neighbour that becomes current when the rows start..end of `parent`
+    // leave: the next sibling, else the previous one, else the parent.
+    OutlineNode* heirOfRemoved(OutlineNode* parent, int start, int end) const;
+    // After a change of the document: the current item on screen.
+    void revealCurrent();
+    // The widest shown row on screen sets how far the view scrolls sideways.
+    void updateHorizontalRange();
+    // Left and right edge of an item's expand sign and label, in content coordinates.
+    std::pair<int, int> itemExtent(int row) const;
+    // Repaints a whole row, its expand sign included.
+    void updateRow(const OutlineNode* node);
+    void requestKeyboardPopup();
     QRect rowRect(int row) const;
     // The part of a row the item itself takes, right of its indentation.
     QRect itemRect(int row) const;
@@ -114,6 +139,10 @@ private:
     mutable int m_rowHeight = 0;                      // 0 until measured
     int m_indentation = 19;
     QPersistentModelIndex m_hover;
+    // Inside a change of the structure, rows may not be shown yet or any more,
+    // so nothing may be expanded to show the current item until it ends.
+    bool m_structureChanging = false;
+    bool m_revealPending = false; // the structure changed since the last reveal
     // True while the view's own timers run; the only one of them that edits is
     // the caption editor a click on the selected item asked for.
     bool m_inTimer = false;

@@ -35,22 +35,29 @@ void Tfrm_ppal::nombrarnodoExecute() {
     tv_lista->edit(m_model->indexOf(selected));
 }
 
+// A caption being typed is taken before its row moves.
 void Tfrm_ppal::arribaExecute() {
+    tv_lista->commitCaptionEdit();
     m_document->moveUp(selectedNode());
 }
 
 void Tfrm_ppal::abajoExecute() {
+    tv_lista->commitCaptionEdit();
     m_document->moveDown(selectedNode());
 }
 
 void Tfrm_ppal::izquierdaExecute() {
-    if (!re_texto->hasFocus())
-        m_document->outdent(selectedNode());
+    if (re_texto->hasFocus())
+        return;
+    tv_lista->commitCaptionEdit();
+    m_document->outdent(selectedNode());
 }
 
 void Tfrm_ppal::derechaExecute() {
-    if (!re_texto->hasFocus())
-        m_document->indent(selectedNode());
+    if (re_texto->hasFocus())
+        return;
+    tv_lista->commitCaptionEdit();
+    m_document->indent(selectedNode());
 }
 
 void Tfrm_ppal::tv_listaEndDrag(const QPoint& position) {
