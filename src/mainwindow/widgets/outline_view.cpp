@@ -332,7 +332,10 @@ QRect OutlineView::expanderRect(int row) const {
 QRect OutlineView::itemRect(int row) const {
     const QRect line = rowRect(row);
     const int left = (m_rows[size_t(row)]->level() + 1) * m_indentation - horizontalOffset();
-    return QRect(left, line.top(), std::max(0, line.right() + 1 - left), line.height());
+    // To the right edge of the widest row, so that no label is cut short.
+    const int right = std::max(line.right() + 1, horizontalScrollBar()->maximum() +
+                                                     viewport()->width() - horizontalOffset());
+    return QRect(left, line.top(), std::max(0, right - left), line.height());
 }
 
 std::pair<int, int> OutlineView::itemExtent(int row) const {
@@ -443,12 +446,16 @@ void OutlineView::scrollTo(const QModelIndex& index, ScrollHint hint) {
         bar->setValue(top - (shown - rowHeight()) / 2);
         break;
     }
-    // Sideways: the expand sign and as much of the label as fits, its start first.
+    // Sideways: back to the left edge when the row fits from there, so that
+    // the outer expand signs stay in sight; else its expand sign and as much
+    // of the label as fits, its start first.
     updateHorizontalRange();
     const auto [left, right] = itemExtent(row);
     QScrollBar* across = horizontalScrollBar();
     const int width = viewport()->width();
-    if (left < across->value())
+    if (right <= width)
+        across->setValue(0);
+    else if (left < across->value())
         across->setValue(left);
     else if (right > across->value() + width)
         across->setValue(std::min(left, right - width));
