@@ -291,10 +291,23 @@ private slots:
         popup->hide();
     }
 
-    // Moving an item while its caption editor is open keeps the typed caption
-    // and the focus in the tree, where undo keeps working.
-    void movingWhileRenamingKeepsTheFocusInTheTree() {
-        Tfrm_ppal* w = openOutline({"A", "B", "C"});
+    // Moving or deleting an item while its caption editor is open keeps the
+    // focus in the tree, where undo keeps working; a move keeps the typed caption.
+    void commandsWhileRenamingKeepTheFocusInTheTree_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("undone");
+        QTest::newRow("move up") << int(Qt::Key_Up) << QStringList{"A", "renamed", "B"}
+                                 << QStringList{"A", "B", "renamed"};
+        QTest::newRow("delete") << int(Qt::Key_Delete) << QStringList{"A", "  B"}
+                                << QStringList{"A", "  B", "  renamed"};
+    }
+    void commandsWhileRenamingKeepTheFocusInTheTree() {
+        QFETCH(int, key);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, undone);
+        Tfrm_ppal* w = openOutline(key == Qt::Key_Up ? QStringList{"A", "B", "C"}
+                                                     : QStringList{"A+", "  B", "  C"});
         w->selectNode(node(QStringLiteral("C")));
         view()->setFocus();
         QTest::keyClick(view(), Qt::Key_F2);
@@ -302,12 +315,13 @@ private slots:
         QVERIFY(editor && editor->parentWidget() == view()->viewport());
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, QStringLiteral("renamed"));
-        QTest::keyClick(editor, Qt::Key_Up, Qt::ControlModifier);
-        QCOMPARE(currentOutline(), QStringList({"A", "renamed", "B"}));
+        m_dialogs->okCancel = {true};
+        QTest::keyClick(editor, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(currentOutline(), after);
         QVERIFY(view()->hasFocus());
-        QCOMPARE(current(), QStringLiteral("renamed"));
+        QVERIFY(currentIsShownAndHighlighted());
         QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(currentOutline(), QStringList({"A", "B", "renamed"}));
+        QCOMPARE(currentOutline(), undone);
         QVERIFY(view()->hasFocus());
     }
 

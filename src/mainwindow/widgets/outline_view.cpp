@@ -193,6 +193,7 @@ void OutlineView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int
     OutlineNode* holder = nodeOf(parent);
     m_structureChanging = true;
     m_revealPending = true;
+    closeCaptionEditor(false);
     // The current item hands over before its rows go, to a neighbour that
     // stays; QAbstractItemView would pick one without looking whether it is
     // shown, and scrolling to it would open its parent mid-change.
@@ -222,6 +223,7 @@ void OutlineView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int
 void OutlineView::beforeMove(const QModelIndex& parent, int row) {
     m_structureChanging = true;
     m_revealPending = true;
+    closeCaptionEditor(false);
     m_moving = m_outline->tree().child(nodeOf(parent), row);
     m_movingRows.clear();
     const int shown = rowOf(m_moving);
@@ -691,12 +693,17 @@ bool OutlineView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
 }
 
 void OutlineView::commitCaptionEdit() {
+    closeCaptionEditor(true);
+}
+
+void OutlineView::closeCaptionEditor(bool commit) {
     if (state() != EditingState)
         return;
     QWidget* editor = QApplication::focusWidget();
     if (!editor || editor->parentWidget() != viewport())
         return;
-    commitData(editor);
+    if (commit)
+        commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
     setFocus(Qt::OtherFocusReason);
 }

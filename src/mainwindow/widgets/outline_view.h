@@ -125,6 +125,10 @@ private:
     // Repaints a whole row, its expand sign included.
     void updateRow(const OutlineNode* node);
     void requestKeyboardPopup();
+    // Closes an open caption editor, taking its text first or not. When the
+    // structure starts to change it is too late to take it: the rename would
+    // be a change inside another (the commands take it before they begin).
+    void closeCaptionEditor(bool commit);
     QRect rowRect(int row) const;
     // The part of a row the item itself takes, right of its indentation.
     QRect itemRect(int row) const;

@@ -20,6 +20,7 @@ void Tfrm_ppal::agregarnodoExecute() {
 }
 
 void Tfrm_ppal::borrarnodoExecute() {
+    tv_lista->commitCaptionEdit();
     OutlineNode* selected = selectedNode();
     if (!selected || !m_services.dialogs().askOkCancel(this, f_getTexto(Messages::seguroBorra)))
         return;
