@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QDropEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -581,6 +583,7 @@ void OutlineView::paintEvent(QPaintEvent* event) {
             option.state |= QStyle::State_MouseOver;
         itemDelegateForIndex(index)->paint(&painter, option, index);
     }
+    paintDropIndicator(painter);
 }
 
 void OutlineView::mousePressEvent(QMouseEvent* event) {
@@ -709,6 +712,10 @@ void OutlineView::closeCaptionEditor(bool commit) {
 }
 
 void OutlineView::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == m_dragScroll.timerId()) {
+        dragScrollStep();
+        return;
+    }
     m_inTimer = true;
     QAbstractItemView::timerEvent(event);
     m_inTimer = false;
@@ -741,31 +748,186 @@ OutlineView::Hit OutlineView::hitTest(const QPoint& position) const {
     return {index, zone};
 }
 
+OutlineView::DropTarget OutlineView::dropTarget(const QPoint& position) const {
+    const Hit hit = hitTest(position);
+    switch (hit.zone) {
+    case Zone::Label:
+    case Zone::BelowItems: // no destination: the end of the top level
+        return {OutlineTree::Place::LastChild, hit.index};
+    case Zone::Indentation:
+        return {OutlineTree::Place::Before, hit.index};
+    case Zone::ExpandButton:
+    case Zone::RightOfLabel:
+        break;
+    }
+    return {OutlineTree::Place::LastSibling, hit.index};
+}
+
+QPixmap OutlineView::dragPicture(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.state |= QStyle::State_Selected;
+    QAbstractItemDelegate* delegate = itemDelegateForIndex(index);
+    // A long caption is cut short: the picture stays small beside the pointer.
+    const int width =
+        std::min(delegate->sizeHint(option, index).width(), 30 * fontMetrics().averageCharWidth());
+    option.rect = QRect(0, 0, width, rowHeight());
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(option.rect.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setOpacity(0.7); // the rows under it show through
+    delegate->paint(&painter, option, index);
+    return picture;
+}
+
+void OutlineView::startDrag(Qt::DropActions supportedActions) {
+    // The window drops the current item, so that is the one dragged.
+    const QModelIndex dragged = currentIndex();
+    QMimeData* data = dragged.isValid() ? model()->mimeData({dragged}) : nullptr;
+    if (!data)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->setPixmap(dragPicture(dragged));
+    // Below and right of the pointer, so that the row it points at stays in sight.
+    const int gap = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this) / 2 + 2;
+    drag->setHotSpot(QPoint(-gap, -gap));
+    m_dragged = dragged;
+    // The drop moves the item through the window; the view removes nothing afterwards.
+    drag->exec(supportedActions, defaultDropAction());
+    m_dragged = QPersistentModelIndex();
+    endDragFeedback();
+}
+
 void OutlineView::dragEnterEvent(QDragEnterEvent* event) {
     // Only items dragged inside this tree are taken.
-    if (event->source() == this)
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void OutlineView::dragMoveEvent(QDragMoveEvent* event) {
-    if (event->source() == this)
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void OutlineView::dropEvent(QDropEvent* event) {
     if (event->source() != this) {
         event->ignore();
         return;
     }
-    // The window moves the item itself; reporting a copy keeps the view from
-    // removing the dragged rows as it would after a move.
-    event->setDropAction(Qt::CopyAction);
+    event->acceptProposedAction();
+    dragOver(event->position().toPoint());
+}
+
+void OutlineView::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->source() != this) {
+        event->ignore();
+        return;
+    }
+    // The whole tree takes the drop, also where it would move nothing.
+    event->acceptProposedAction();
+    dragOver(event->position().toPoint());
+}
+
+void OutlineView::dragLeaveEvent(QDragLeaveEvent* event) {
+    endDragFeedback();
     event->accept();
+}
+
+void OutlineView::dropEvent(QDropEvent* event) {
+    endDragFeedback();
+    if (event->source() != this) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
     emit itemDropped(event->position().toPoint());
+}
+
+void OutlineView::dragOver(const QPoint& position) {
+    m_dragPosition = position;
+    updateDropIndicator();
+    if (dragScrollDelta().isNull()) {
+        m_dragScroll.stop();
+    } else if (!m_dragScroll.isActive()) {
+        m_dragScrollSteps = 0;
+        m_dragScroll.start(50, this);
+    }
+}
+
+void OutlineView::updateDropIndicator() {
+    m_dropIndicator.reset();
+    if (const OutlineNode* dragged = nodeOf(m_dragged)) {
+        const DropTarget target = dropTarget(m_dragPosition);
+        if (m_outline->tree().moveTarget(dragged, target.place, nodeOf(target.destination)))
+            m_dropIndicator = target;
+    }
+    viewport()->update();
+}
+
+void OutlineView::paintDropIndicator(QPainter& painter) const {
+    if (!m_dropIndicator)
+        return;
+    const OutlineNode* destination = nodeOf(m_dropIndicator->destination);
+    const QColor colour = palette().color(QPalette::Highlight);
+    if (destination && m_dropIndicator->place == OutlineTree::Place::LastChild) {
+        painter.setPen(QPen(colour, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(visualRect(m_dropIndicator->destination).adjusted(1, 1, -1, -1));
+        return;
+    }
+    // A line where the item would land, starting at its level: above the
+    // destination, or below the last shown row of the destination's list.
+    int levelRow = rowOf(destination);
+    int lineRow = levelRow;
+    if (m_dropIndicator->place != OutlineTree::Place::Before || !destination) {
+        const OutlineNode* parent = destination ? destination->parent() : nullptr;
+        const OutlineNode* last = parent ? parent->lastChild() : m_outline->tree().lastTopLevel();
+        levelRow = rowOf(last);
+        lineRow = insertionRow(last);
+    }
+    if (levelRow < 0)
+        return;
+    const QRect row = rowRect(lineRow);
+    const QRect line(itemRect(levelRow).left(), row.top() - 1, row.width(), 2);
+    painter.fillRect(line, colour);
+    // A short upright mark where the line starts, as on a desktop tree.
+    painter.fillRect(QRect(line.left(), line.top() - 2, 2, line.height() + 4), colour);
+}
+
+QPoint OutlineView::dragScrollDelta() const {
+    // Toward the nearer edge within the margin, faster the nearer the edge
+    // and the longer the drag stays there.
+    const int speedUp = std::min(1 + m_dragScrollSteps / 5, 8);
+    const auto along = [&](int position, int length, const QScrollBar* bar) {
+        const int margin = std::min(autoScrollMargin(), length / 3);
+        const int fromEnd = length - 1 - position;
+        const int depth = margin - std::min(position, fromEnd);
+        if (!hasAutoScroll() || margin <= 0 || depth <= 0)
+            return 0;
+        const int step =
+            std::max(1, bar->singleStep() * std::min(depth, margin) / margin) * speedUp;
+        return position < fromEnd ? -step : step;
+    };
+    const QRect area = viewport()->rect();
+    return {along(m_dragPosition.x(), area.width(), horizontalScrollBar()),
+            along(m_dragPosition.y(), area.height(), verticalScrollBar())};
+}
+
+void OutlineView::dragScrollStep() {
+    const QPoint delta = dragScrollDelta();
+    QScrollBar* horizontal = horizontalScrollBar();
+    QScrollBar* vertical = verticalScrollBar();
+    const QPoint before(horizontal->value(), vertical->value());
+    horizontal->setValue(before.x() + delta.x());
+    vertical->setValue(before.y() + delta.y());
+    if (QPoint(horizontal->value(), vertical->value()) == before) {
+        m_dragScroll.stop(); // at the end, or away from the edges
+        return;
+    }
+    ++m_dragScrollSteps;
+    // Other rows now lie under the resting pointer.
+    updateDropIndicator();
+}
+
+void OutlineView::endDragFeedback() {
+    m_dragScroll.stop();
+    if (m_dropIndicator) {
+        m_dropIndicator.reset();
+        viewport()->update();
+    }
 }
 
 void OutlineView::contextMenuEvent(QContextMenuEvent* event) {

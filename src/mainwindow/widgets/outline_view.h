@@ -14,9 +14,13 @@
 // deleted current item hands over to a neighbour as QTreeView does, and after
 // every change of the document the current item is scrolled into view.
 
+#include "document/outline_tree.h"
+
 #include <QAbstractItemView>
+#include <QBasicTimer>
 #include <QHash>
 #include <QModelIndex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,6 +36,12 @@ public:
         QModelIndex index; // invalid below the last item
         Zone zone;
     };
+    // Where a dropped item goes: `place` relative to `destination`, which is
+    // invalid for the end of the top level.
+    struct DropTarget {
+        OutlineTree::Place place;
+        QModelIndex destination;
+    };
 
     explicit OutlineView(QWidget* parent = nullptr);
     // Takes only an OutlineModel.
@@ -39,6 +49,12 @@ public:
 
     // `position` in viewport coordinates.
     Hit hitTest(const QPoint& position) const;
+    // Where an item dropped at `position` (viewport coordinates) goes; the
+    // drop itself and the drop indicator both ask this.
+    DropTarget dropTarget(const QPoint& position) const;
+    // While an item of this tree is dragged over it: the place the drop
+    // indicator shows, or nothing where the drop would move nothing.
+    std::optional<DropTarget> dropIndicator() const { return m_dropIndicator; }
     int indentation() const { return m_indentation; }
     bool isExpanded(const QModelIndex& index) const;
     void setExpanded(const QModelIndex& index, bool expanded);
@@ -88,8 +104,10 @@ protected:
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -134,6 +152,18 @@ private:
     QRect itemRect(int row) const;
     QRect expanderRect(int row) const;
     int rowHeight() const;
+    // The dragged item as it follows the pointer.
+    QPixmap dragPicture(const QModelIndex& index) const;
+    // The drag rests at `position`: the indicator follows it, and the view
+    // scrolls while it is near an edge.
+    void dragOver(const QPoint& position);
+    void updateDropIndicator();
+    void paintDropIndicator(QPainter& painter) const;
+    // How far each scroll bar moves in one step while the drag rests where it is.
+    QPoint dragScrollDelta() const;
+    void dragScrollStep();
+    // The drag left the tree, was dropped or ended.
+    void endDragFeedback();
 
     OutlineModel* m_outline = nullptr;
     std::vector<OutlineNode*> m_rows;                 // the shown items, top to bottom
@@ -146,7 +176,12 @@ private:
     // Inside a change of the structure, rows may not be shown yet or any more,
     // so nothing may be expanded to show the current item until it ends.
     bool m_structureChanging = false;
-    bool m_revealPending = false; // the structure changed since the last reveal
+    bool m_revealPending = false;    // the structure changed since the last reveal
+    QPersistentModelIndex m_dragged; // while this tree's own drag runs
+    QPoint m_dragPosition;           // where the drag was last seen over the tree
+    std::optional<DropTarget> m_dropIndicator;
+    QBasicTimer m_dragScroll;
+    int m_dragScrollSteps = 0; // taken since the drag came near the edge
     // True while the view's own timers run; the only one of them that edits is
     // the caption editor a click on the selected item asked for.
     bool m_inTimer = false;

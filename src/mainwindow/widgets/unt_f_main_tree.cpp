@@ -65,20 +65,6 @@ void Tfrm_ppal::tv_listaEndDrag(const QPoint& position) {
     OutlineNode* dragged = selectedNode();
     if (!dragged)
         return;
-    const OutlineView::Hit hit = tv_lista->hitTest(position);
-    OutlineTree::Place place = OutlineTree::Place::LastSibling;
-    switch (hit.zone) {
-    case OutlineView::Zone::Label:
-    case OutlineView::Zone::BelowItems:
-        place = OutlineTree::Place::LastChild;
-        break;
-    case OutlineView::Zone::Indentation:
-        place = OutlineTree::Place::Before;
-        break;
-    case OutlineView::Zone::ExpandButton:
-    case OutlineView::Zone::RightOfLabel:
-        place = OutlineTree::Place::LastSibling;
-        break;
-    }
-    m_document->drop(dragged, place, m_model->nodeOf(hit.index));
+    const OutlineView::DropTarget target = tv_lista->dropTarget(position);
+    m_document->drop(dragged, target.place, m_model->nodeOf(target.destination));
 }
