@@ -182,6 +182,8 @@ private slots:
         for (int i = 0; i < 200; ++i)
             lines << QStringLiteral("item %1").arg(i);
         Tfrm_ppal* w = open(outlineOf(lines));
+        // The scroll bars settle once the window is laid out.
+        QTRY_VERIFY(!m_view->horizontalScrollBar()->isVisible());
         const QRect area = m_view->viewport()->rect();
         // Well inside, away from the bottom edge where the view scrolls.
         const QRect upper = area.adjusted(0, 0, 0, -area.height() / 3);

@@ -366,8 +366,7 @@ void OutlineView::updateHorizontalRange() {
     QScrollBar* bar = horizontalScrollBar();
     bar->setSingleStep(m_indentation);
     bar->setPageStep(viewport()->width());
-    // Never narrower than where the view stands, so that a row scrolled to stays put.
-    bar->setRange(0, std::max({0, widest - viewport()->width(), bar->value()}));
+    bar->setRange(0, std::max(0, widest - viewport()->width()));
 }
 
 void OutlineView::scrollContentsBy(int dx, int dy) {
