@@ -169,6 +169,9 @@ private slots:
 //                                 QTreeView scrolls elsewhere (or not at all)
 //                                 for the reason given; it is scrolled to the
 //                                 program's top row.
+//   "| highlight: why"            the program keeps its current row selected
+//                                 where QTreeView clears the selection; the
+//                                 Qt view's current row is selected again.
 //
 //   select X     the window shows X (current, scrolled to)
 //   key K        a key press on the tree: Up Down Left Right Home End PageUp
@@ -221,7 +224,12 @@ void TestTreeOracle::sameAsQtTree_data() {
         << QStringList{"select B12", "collapse B | QTreeView: B12; program: B", "key Up",
                        "select D2",  "collapse D | QTreeView: D2; program: D",  "key Right"};
     QTest::newRow("a click below the rows")
-        << kShort << QStringList{"select A1", "below", "key Down", "click C", "below", "key Up"};
+        << kShort << QStringList{"select A1",
+                                 "below | highlight: a tree never stands without a selection",
+                                 "key Down",
+                                 "click C",
+                                 "below | highlight: a tree never stands without a selection",
+                                 "key Up"};
     QTest::newRow("deleting the current item")
         << kLong
         << QStringList{"select B1",
@@ -251,7 +259,8 @@ void TestTreeOracle::sameAsQtTree_data() {
                        "collapse B | QTreeView: B12; program: B",
                        "delete B12",
                        "undo",
-                       "undo"};
+                       "undo | scroll: the program keeps the current item in view as the undo "
+                       "puts B11 above it, before the window selects B11"};
     QTest::newRow("moving the current item")
         << kLong
         << QStringList{"select B2", "moveUp",  "moveUp", "moveUp", "moveDown", "indent", "indent",
@@ -369,7 +378,11 @@ void TestTreeOracle::sameAsQtTree() {
             QCoreApplication::processEvents();
         }
         const QString note = parts.value(1).trimmed();
-        if (note.startsWith(u"scroll")) {
+        if (note.startsWith(u"highlight")) {
+            QVERIFY(program->view->selectionModel()->isSelected(program->view->currentIndex()));
+            oracle->view->selectionModel()->select(oracle->view->currentIndex(),
+                                                   QItemSelectionModel::ClearAndSelect);
+        } else if (note.startsWith(u"scroll")) {
             const QRect current = program->view->visualRect(program->view->currentIndex());
             QVERIFY2(program->view->viewport()->rect().contains(current),
                      qPrintable(steps[s] + QStringLiteral(": the current row is not shown")));

@@ -233,15 +233,20 @@ void OutlineView::beforeMove(const QModelIndex& parent, int row) {
         return;
     const int end = endOfShown(shown);
     m_movingRows.assign(m_rows.begin() + shown, m_rows.begin() + end);
-    hideRows(shown, end);
+    // Taken out without a new scroll range: a range shorter by the moving
+    // rows would pull the view up at the end, and it would stay there.
+    m_rows.erase(m_rows.begin() + shown, m_rows.begin() + end);
 }
 
 void OutlineView::afterMove() {
     if (m_moving && childrenShown(m_moving->parent())) {
         if (m_movingRows.empty()) // it comes out of a closed item
             appendShown(m_moving, m_movingRows);
-        showRows(insertionRow(m_moving), m_movingRows);
+        m_rows.insert(m_rows.begin() + insertionRow(m_moving), m_movingRows.begin(),
+                      m_movingRows.end());
     }
+    updateGeometries();
+    viewport()->update();
     m_moving = nullptr;
     m_movingRows.clear();
     m_structureChanging = false;
