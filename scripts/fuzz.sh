@@ -14,7 +14,7 @@ if ! command -v clang++ >/dev/null; then
 fi
 dir="$here/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUILLNEST_FUZZ=ON >/dev/null
+  -DQUILLNEST_FUZZ=ON -DCMAKE_COMPILE_WARNING_AS_ERROR="${QUILLNEST_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build "$dir"
 mkdir -p "$dir/findings"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
