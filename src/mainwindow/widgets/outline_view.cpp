@@ -347,10 +347,8 @@ QRect OutlineView::itemRect(int row) const {
     return QRect(left, line.top(), std::max(0, right - left), line.height());
 }
 
-std::pair<int, int> OutlineView::itemExtent(int row) const {
+std::pair<int, int> OutlineView::itemExtent(int row, const QStyleOptionViewItem& option) const {
     const OutlineNode* node = m_rows[size_t(row)];
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
     const int left = node->level() * m_indentation;
     const int label = itemDelegate()->sizeHint(option, indexOf(node)).width();
     return {left, left + m_indentation + label};
@@ -361,12 +359,14 @@ void OutlineView::updateHorizontalRange() {
     // its contents: a million rows cannot all be measured at every change.
     int widest = 0;
     if (!m_rows.empty()) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
         const int last = int(m_rows.size()) - 1;
         const int first = std::clamp(verticalOffset() / rowHeight(), 0, last);
         const int end =
             std::clamp((verticalOffset() + viewport()->height()) / rowHeight(), 0, last);
         for (int row = first; row <= end; ++row)
-            widest = std::max(widest, itemExtent(row).second);
+            widest = std::max(widest, itemExtent(row, option).second);
     }
     QScrollBar* bar = horizontalScrollBar();
     bar->setSingleStep(m_indentation);
@@ -458,7 +458,9 @@ void OutlineView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     // the outer expand signs stay in sight; else its expand sign and as much
     // of the label as fits, its start first.
     updateHorizontalRange();
-    const auto [left, right] = itemExtent(row);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const auto [left, right] = itemExtent(row, option);
     QScrollBar* across = horizontalScrollBar();
     const int width = viewport()->width();
     if (right <= width)

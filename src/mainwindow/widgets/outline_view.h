@@ -139,7 +139,7 @@ private:
     // The widest shown row on screen sets how far the view scrolls sideways.
     void updateHorizontalRange();
     // Left and right edge of an item's expand sign and label, in content coordinates.
-    std::pair<int, int> itemExtent(int row) const;
+    std::pair<int, int> itemExtent(int row, const QStyleOptionViewItem& option) const;
     // Repaints a whole row, its expand sign included.
     void updateRow(const OutlineNode* node);
     void requestKeyboardPopup();
