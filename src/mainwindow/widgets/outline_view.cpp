@@ -2,6 +2,7 @@
 
 #include "mainwindow/widgets/item_images.h"
 #include "mainwindow/widgets/outline_model.h"
+#include "mainwindow/widgets/outline_view_accessible.h"
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -34,6 +35,7 @@ OutlineView::OutlineView(QWidget* parent) : QAbstractItemView(parent) {
     setVerticalScrollMode(ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegate(new OutlineDelegate(this));
+    OutlineAccessibility::install();
 }
 
 void OutlineView::setModel(QAbstractItemModel* model) {
@@ -136,12 +138,14 @@ void OutlineView::showRows(int at, const std::vector<OutlineNode*>& rows) {
     m_rows.insert(m_rows.begin() + at, rows.begin(), rows.end());
     updateGeometries();
     viewport()->update();
+    OutlineAccessibility::rowsShown(this, at, int(rows.size()));
 }
 
 void OutlineView::hideRows(int from, int to) {
     m_rows.erase(m_rows.begin() + from, m_rows.begin() + to);
     updateGeometries();
     viewport()->update();
+    OutlineAccessibility::rowsHidden(this, from, to - from);
 }
 
 void OutlineView::reset() {
@@ -157,6 +161,7 @@ void OutlineView::reset() {
     }
     updateGeometries();
     viewport()->update();
+    OutlineAccessibility::rowsReset(this);
 }
 
 void OutlineView::rowsInserted(const QModelIndex& parent, int start, int end) {
@@ -223,6 +228,7 @@ void OutlineView::nodeExpandedChanged(const QModelIndex& index, bool expanded) {
     } else {
         hideRows(row + 1, endOfShown(row));
     }
+    OutlineAccessibility::expandedChanged(this, row);
 }
 
 // ---- expanded state ----
@@ -235,6 +241,10 @@ bool OutlineView::isExpanded(const QModelIndex& index) const {
 void OutlineView::setExpanded(const QModelIndex& index, bool expanded) {
     if (OutlineNode* node = nodeOf(index))
         m_outline->document()->setExpanded(node, expanded);
+}
+
+QModelIndex OutlineView::shownIndex(int row) const {
+    return row >= 0 && row < int(m_rows.size()) ? indexOf(m_rows[size_t(row)]) : QModelIndex();
 }
 
 QModelIndex OutlineView::indexBelow(const QModelIndex& index) const {
@@ -610,4 +620,24 @@ void OutlineView::dropEvent(QDropEvent* event) {
 void OutlineView::contextMenuEvent(QContextMenuEvent* event) {
     emit popupRequested(event->pos(), event->reason() == QContextMenuEvent::Mouse);
     event->accept();
+}
+
+// ---- assistive technology ----
+
+void OutlineView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    OutlineAccessibility::currentChanged(this, current);
+}
+
+void OutlineView::selectionChanged(const QItemSelection& selected,
+                                   const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected, deselected);
+    OutlineAccessibility::selectionChanged(this, selected, deselected);
+}
+
+void OutlineView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                              const QList<int>& roles) {
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+        OutlineAccessibility::nameChanged(this, topLeft);
 }

@@ -42,6 +42,13 @@ public:
     QModelIndex indexBelow(const QModelIndex& index) const;
     using QAbstractItemView::edit;
 
+    // ---- the shown rows, as assistive technology reads them ----
+    int shownRowCount() const { return int(m_rows.size()); }
+    // Invalid out of range.
+    QModelIndex shownIndex(int row) const;
+    // -1 for an item inside a collapsed one.
+    int shownRow(const QModelIndex& index) const { return rowOf(nodeOf(index)); }
+
     // ---- QAbstractItemView ----
     QRect visualRect(const QModelIndex& index) const override;
     // Shows the item, expanding its ancestors first as a tree view does.
@@ -80,6 +87,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+    // Each tells assistive technology, by shown row, then does as the base does.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
 
 private:
     OutlineNode* nodeOf(const QModelIndex& index) const;
