@@ -9,6 +9,8 @@ packages=(
   qt6-pdf-dev libcups2-dev libgl-dev libjpeg62-turbo-dev
   poppler-utils
   xvfb xauth imagemagick
+  # the item tree read over the accessibility bus (tests/mainwindow/a11y_tree.sh)
+  dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
   # installing: the icon's pictures, the validators, the MIME database
   librsvg2-bin desktop-file-utils appstream shared-mime-info
 )
