@@ -94,8 +94,8 @@ inline constexpr NewText nombrePrioridadBaja{frmPpal, u"tb_priorbaja.AccessibleN
 inline constexpr NewText nombreDivisor{frmPpal, u"Splitter1.AccessibleName",
                                        u"Divisor entre el árbol y el texto",
                                        u"Divider between the tree and the text"};
-inline constexpr NewText nombreBarraEdicion{frmPpal, u"tb_edit.AccessibleName",
-                                            u"Barra de edición", u"Edit toolbar"};
+inline constexpr NewText nombreBarraEdicion{frmPpal, u"tb_edit.AccessibleName", u"Barra de edición",
+                                            u"Edit toolbar"};
 inline constexpr NewText nombreBarraArbol{frmPpal, u"tb_treeview.AccessibleName",
                                           u"Barra del árbol", u"Tree toolbar"};
 // What assistive technology offers to do with an item of the tree.
@@ -104,8 +104,7 @@ inline constexpr NewText accionSeleccionar{frmPpal, u"tv_lista.Action.Select", u
 inline constexpr NewText accionSeleccionarHint{frmPpal, u"tv_lista.Action.Select.Hint",
                                                u"Hace del item el item actual",
                                                u"Makes the item the current one"};
-inline constexpr NewText accionExpandir{frmPpal, u"tv_lista.Action.Expand", u"Expandir",
-                                        u"Expand"};
+inline constexpr NewText accionExpandir{frmPpal, u"tv_lista.Action.Expand", u"Expandir", u"Expand"};
 inline constexpr NewText accionExpandirHint{frmPpal, u"tv_lista.Action.Expand.Hint",
                                             u"Muestra los subitems del item",
                                             u"Shows the item's subitems"};

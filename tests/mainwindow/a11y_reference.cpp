@@ -15,8 +15,8 @@ namespace {
 
 // Some items open, some closed with children, three levels.
 const QStringList kOutline{
-    "Inbox+",  "  Call the bank", "  Groceries+", "    Milk", "    Bread", "  Taxes",
-    "    Receipts", "    Forms",  "Projects+",    "  Garden", "Archive",  "  Old letters",
+    "Inbox+",       "  Call the bank", "  Groceries+", "    Milk", "    Bread", "  Taxes",
+    "    Receipts", "    Forms",       "Projects+",    "  Garden", "Archive",   "  Old letters",
 };
 
 std::unique_ptr<OutlineTree> outline() {

@@ -179,10 +179,10 @@ private slots:
             QCOMPARE(bool(state.expandable), n->hasChildren());
             QCOMPARE(bool(state.expanded), n->hasChildren() && n->expanded());
             QCOMPARE(bool(state.collapsed), n->hasChildren() && !n->expanded());
-            QCOMPARE(item->rect(), QRect(m_view->viewport()->mapToGlobal(QPoint(0, 0)),
-                                         m_view->visualRect(m_model->indexOf(n)).size())
-                                       .translated(m_view->visualRect(m_model->indexOf(n))
-                                                       .topLeft()));
+            QCOMPARE(item->rect(),
+                     QRect(m_view->viewport()->mapToGlobal(QPoint(0, 0)),
+                           m_view->visualRect(m_model->indexOf(n)).size())
+                         .translated(m_view->visualRect(m_model->indexOf(n)).topLeft()));
         }
         if (shown.contains(QStringLiteral("B"))) {
             QCOMPARE(tree()->child(int(shown.indexOf(QStringLiteral("B")))), before);

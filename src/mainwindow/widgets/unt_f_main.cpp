@@ -379,6 +379,7 @@ void Tfrm_ppal::applyAccessibleNames() {
     };
     for (const auto& [control, text] : names)
         control->setAccessibleName(f_getTexto(text));
+    Splitter1->handle(1)->setAccessibleName(Splitter1->accessibleName());
     me_fecha->setAccessibleNames(f_getTexto(Messages::nombreFecha),
                                  f_getTexto(Messages::nombreCalendario));
     // A tool bar's title is what the window's menu of bars shows too.
