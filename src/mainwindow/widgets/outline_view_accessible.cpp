@@ -71,6 +71,8 @@ int OutlineViewAccessible::indexOfChild(const QAccessibleInterface* child) const
 
 QAccessibleInterface* OutlineViewAccessible::childAt(int x, int y) const {
     const QPoint point = view()->viewport()->mapFromGlobal(QPoint(x, y));
+    if (!view()->viewport()->rect().contains(point))
+        return nullptr;
     return child(view()->shownRow(view()->indexAt(point)));
 }
 
