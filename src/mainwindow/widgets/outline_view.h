@@ -88,7 +88,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-    // Each tells assistive technology, by shown row, then does as the base does.
+    // Each does as the base does, then tells assistive technology by shown row.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;

@@ -6,7 +6,7 @@
 // inside a collapsed one is no child until its parent opens.
 //
 // The view tells assistive technology of its changes through the functions
-// below; each returns at once when none listens, and none walks the rows.
+// below; each returns at once when none listens, and none visits every row.
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
