@@ -9,8 +9,9 @@ packages=(
   qt6-pdf-dev libcups2-dev libgl-dev libjpeg62-turbo-dev
   poppler-utils
   xvfb xauth imagemagick
-  # the accessibility bus and a listener on it (bench/bench_window_a11y.sh)
-  dbus at-spi2-core python3-pyatspi
+  # the accessibility bus and a listener on it: the item tree read as a screen reader
+  # does (tests/mainwindow/a11y_tree.sh) and bench/bench_window_a11y.sh
+  dbus at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
   # installing: the icon's pictures, the validators, the MIME database
   librsvg2-bin desktop-file-utils appstream shared-mime-info
 )

@@ -70,6 +70,50 @@ inline constexpr NewText cambioCumplido{mensajes, u"cambio cumplido", u"cambiar 
 inline constexpr NewText cambioPrioridad{mensajes, u"cambio prioridad", u"cambiar prioridad",
                                          u"change priority"};
 
+// Names that assistive technology reads for the main window's controls.
+inline constexpr NewText nombreArbol{frmPpal, u"tv_lista.AccessibleName", u"Árbol de items",
+                                     u"Item tree"};
+inline constexpr NewText nombreTexto{frmPpal, u"re_texto.AccessibleName", u"Texto del item",
+                                     u"Item text"};
+inline constexpr NewText nombreFecha{frmPpal, u"me_fecha.AccessibleName", u"Fecha del item",
+                                     u"Item date"};
+inline constexpr NewText nombreCalendario{frmPpal, u"me_fecha.Button.AccessibleName",
+                                          u"Elegir la fecha en un calendario",
+                                          u"Pick the date from a calendar"};
+inline constexpr NewText nombreCumplido{frmPpal, u"cb_cumplido.AccessibleName", u"Item cumplido",
+                                        u"Item done"};
+inline constexpr NewText nombreDeslizadorCumplido{frmPpal, u"tb_cumplido.AccessibleName",
+                                                  u"Porcentaje cumplido", u"Percentage done"};
+inline constexpr NewText nombrePorcentaje{frmPpal, u"lb_porc.AccessibleName",
+                                          u"Porcentaje cumplido en cifras",
+                                          u"Percentage done in figures"};
+inline constexpr NewText nombrePrioridadAlta{frmPpal, u"tb_prioralta.AccessibleName",
+                                             u"Prioridad alta", u"High priority"};
+inline constexpr NewText nombrePrioridadBaja{frmPpal, u"tb_priorbaja.AccessibleName",
+                                             u"Prioridad baja", u"Low priority"};
+inline constexpr NewText nombreDivisor{frmPpal, u"Splitter1.AccessibleName",
+                                       u"Divisor entre el árbol y el texto",
+                                       u"Divider between the tree and the text"};
+inline constexpr NewText nombreBarraEdicion{frmPpal, u"tb_edit.AccessibleName", u"Barra de edición",
+                                            u"Edit toolbar"};
+inline constexpr NewText nombreBarraArbol{frmPpal, u"tb_treeview.AccessibleName",
+                                          u"Barra del árbol", u"Tree toolbar"};
+// What assistive technology offers to do with an item of the tree.
+inline constexpr NewText accionSeleccionar{frmPpal, u"tv_lista.Action.Select", u"Seleccionar",
+                                           u"Select"};
+inline constexpr NewText accionSeleccionarHint{frmPpal, u"tv_lista.Action.Select.Hint",
+                                               u"Hace del item el item actual",
+                                               u"Makes the item the current one"};
+inline constexpr NewText accionExpandir{frmPpal, u"tv_lista.Action.Expand", u"Expandir", u"Expand"};
+inline constexpr NewText accionExpandirHint{frmPpal, u"tv_lista.Action.Expand.Hint",
+                                            u"Muestra los subitems del item",
+                                            u"Shows the item's subitems"};
+inline constexpr NewText accionContraer{frmPpal, u"tv_lista.Action.Collapse", u"Contraer",
+                                        u"Collapse"};
+inline constexpr NewText accionContraerHint{frmPpal, u"tv_lista.Action.Collapse.Hint",
+                                            u"Oculta los subitems del item",
+                                            u"Hides the item's subitems"};
+
 // Errors the built-in tables hold no text for. "%1" and so on stand for the
 // file, the line, the value and the reason the operating system gives.
 inline constexpr NewText documentoNoLeido{mensajes, u"documento no leido",

@@ -13,6 +13,8 @@
 #include "settings/settings_store.h"
 #include "settings/unt_help.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -27,8 +29,10 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -53,6 +57,26 @@ class TestMainWindow : public MainWindowTest {
 private slots:
     void init() { setUpWindowTest(); }
     void cleanup() { tearDownWindowTest(); }
+
+    // Every control a user can reach or press, every tool bar and the splitter
+    // have a name that assistive technology reads (an interface's name can be
+    // fixed when it is first asked for, as a tool bar's is).
+    void everyControlHasAnAccessibleName() {
+        Tfrm_ppal* w = openSample();
+        QStringList unnamed;
+        for (QWidget* control : w->findChildren<QWidget*>()) {
+            const bool reachable =
+                control->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton*>(control) ||
+                qobject_cast<QToolBar*>(control) || qobject_cast<QSplitter*>(control);
+            if (!control->isVisible() || control->isWindow() || !reachable || control->focusProxy())
+                continue;
+            const QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+            if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << QStringLiteral("%1 (%2)").arg(control->objectName(),
+                                                         control->metaObject()->className());
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    }
 
     void loadingAndLeavingItemsChangesNothing() {
         OutlineTree tree = newItems({"A", "  A1", "B"});

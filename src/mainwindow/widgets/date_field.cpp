@@ -72,6 +72,12 @@ void DateField::setDate(const QDate& date) {
         emit dateChanged(m_date);
 }
 
+void DateField::setAccessibleNames(const QString& field, const QString& calendarButton) {
+    setAccessibleName(field);
+    m_edit->setAccessibleName(field);
+    m_button->setAccessibleName(calendarButton);
+}
+
 QString DateField::text() const {
     return m_edit->text();
 }

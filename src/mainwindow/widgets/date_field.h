@@ -28,6 +28,9 @@ public:
     // True while the field shows typed text that is no date.
     bool isRefused() const { return m_refused; }
     QLineEdit* lineEdit() const { return m_edit; }
+    // The names assistive technology reads: the field's (its text field's too)
+    // and the calendar button's.
+    void setAccessibleNames(const QString& field, const QString& calendarButton);
 
 signals:
     // The date changed, by typing, by the calendar or by setDate.

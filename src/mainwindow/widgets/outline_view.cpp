@@ -2,6 +2,7 @@
 
 #include "mainwindow/widgets/item_images.h"
 #include "mainwindow/widgets/outline_model.h"
+#include "mainwindow/widgets/outline_view_accessible.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -37,6 +38,7 @@ OutlineView::OutlineView(QWidget* parent) : QAbstractItemView(parent) {
     setVerticalScrollMode(ScrollPerPixel);
     setHorizontalScrollMode(ScrollPerPixel);
     setItemDelegate(new OutlineDelegate(this));
+    OutlineAccessibility::install();
 }
 
 void OutlineView::setModel(QAbstractItemModel* model) {
@@ -142,12 +144,14 @@ void OutlineView::showRows(int at, const std::vector<OutlineNode*>& rows) {
     m_rows.insert(m_rows.begin() + at, rows.begin(), rows.end());
     updateGeometries();
     viewport()->update();
+    OutlineAccessibility::rowsShown(this, at, int(rows.size()));
 }
 
 void OutlineView::hideRows(int from, int to) {
     m_rows.erase(m_rows.begin() + from, m_rows.begin() + to);
     updateGeometries();
     viewport()->update();
+    OutlineAccessibility::rowsHidden(this, from, to - from);
 }
 
 void OutlineView::reset() {
@@ -163,6 +167,7 @@ void OutlineView::reset() {
     }
     updateGeometries();
     viewport()->update();
+    OutlineAccessibility::rowsReset(this);
 }
 
 void OutlineView::rowsInserted(const QModelIndex& parent, int start, int end) {
@@ -271,6 +276,7 @@ void OutlineView::nodeExpandedChanged(const QModelIndex& index, bool expanded) {
             setCurrentIndex(index);
     }
     updateRow(node);
+    OutlineAccessibility::expandedChanged(this, row);
 }
 
 void OutlineView::revealCurrent() {
@@ -297,6 +303,10 @@ bool OutlineView::isExpanded(const QModelIndex& index) const {
 void OutlineView::setExpanded(const QModelIndex& index, bool expanded) {
     if (OutlineNode* node = nodeOf(index))
         m_outline->document()->setExpanded(node, expanded);
+}
+
+QModelIndex OutlineView::shownIndex(int row) const {
+    return row >= 0 && row < int(m_rows.size()) ? indexOf(m_rows[size_t(row)]) : QModelIndex();
 }
 
 QModelIndex OutlineView::indexBelow(const QModelIndex& index) const {
@@ -379,13 +389,6 @@ void OutlineView::scrollContentsBy(int dx, int dy) {
     if (dy != 0)
         updateHorizontalRange();
     updateEditorGeometries();
-}
-
-void OutlineView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                              const QList<int>& roles) {
-    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
-    if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
-        updateHorizontalRange(); // a longer caption may reach further right
 }
 
 QRect OutlineView::visualRect(const QModelIndex& index) const {
@@ -949,4 +952,26 @@ void OutlineView::requestKeyboardPopup() {
     if (currentIndex().isValid())
         scrollTo(currentIndex());
     emit popupRequested(QPoint(-1, -1), false);
+}
+
+// ---- assistive technology ----
+
+void OutlineView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    OutlineAccessibility::currentChanged(this, current);
+}
+
+void OutlineView::selectionChanged(const QItemSelection& selected,
+                                   const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected, deselected);
+    OutlineAccessibility::selectionChanged(this, selected, deselected);
+}
+
+void OutlineView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                              const QList<int>& roles) {
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) {
+        updateHorizontalRange(); // a longer caption may reach further right
+        OutlineAccessibility::nameChanged(this, topLeft);
+    }
 }

@@ -68,6 +68,13 @@ public:
     // row on the move would hide its editor and send the focus elsewhere.
     void commitCaptionEdit();
 
+    // ---- the shown rows, as assistive technology reads them ----
+    int shownRowCount() const { return int(m_rows.size()); }
+    // Invalid out of range.
+    QModelIndex shownIndex(int row) const;
+    // -1 for an item inside a collapsed one.
+    int shownRow(const QModelIndex& index) const { return rowOf(nodeOf(index)); }
+
     // ---- QAbstractItemView ----
     QRect visualRect(const QModelIndex& index) const override;
     // Shows the item, expanding its ancestors first as a tree view does.
@@ -88,8 +95,6 @@ protected:
     int horizontalOffset() const override;
     int verticalOffset() const override;
     void scrollContentsBy(int dx, int dy) override;
-    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                     const QList<int>& roles = QList<int>()) override;
     bool isIndexHidden(const QModelIndex& index) const override;
     void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
     QRegion visualRegionForSelection(const QItemSelection& selection) const override;
@@ -111,6 +116,14 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+    // Each does as the base does, then tells assistive technology by shown row
+    // (a new caption may also widen the rows).
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
 
 private:
     OutlineNode* nodeOf(const QModelIndex& index) const;

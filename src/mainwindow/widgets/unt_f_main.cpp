@@ -47,6 +47,7 @@
 #include <QThreadPool>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
 
 namespace {
 const QString kSection = QStringLiteral("frm_ppal");
@@ -198,10 +199,12 @@ void Tfrm_ppal::assignMenuMnemonics() {
 }
 
 void Tfrm_ppal::createToolBars() {
-    tb_edit = addToolBar(QStringLiteral("tb_edit"));
+    // Untitled until the language gives the titles: a bar's accessible name
+    // keeps the title it had when first asked for.
+    tb_edit = addToolBar(QString());
     tb_edit->setObjectName(QStringLiteral("tb_edit"));
     fill(tb_edit, editToolBar(), m_actions);
-    tb_treeview = addToolBar(QStringLiteral("tb_treeview"));
+    tb_treeview = addToolBar(QString());
     tb_treeview->setObjectName(QStringLiteral("tb_treeview"));
     fill(tb_treeview, treeToolBar(), m_actions);
     for (QToolBar* bar : {tb_edit, tb_treeview}) {
@@ -357,7 +360,31 @@ void Tfrm_ppal::f_setTextos() {
         applyMenuTexts(kSection, m_menus.value(entry.name), entry.name);
     for (QLabel* label : {lb_prioridad, lb_fecha, lb_cumplido})
         applyCaption(kSection, label);
+    applyAccessibleNames();
     updateUndoActions();
+}
+
+void Tfrm_ppal::applyAccessibleNames() {
+    const std::pair<QWidget*, const NewText&> names[] = {
+        {tv_lista, Messages::nombreArbol},
+        {re_texto, Messages::nombreTexto},
+        {cb_cumplido, Messages::nombreCumplido},
+        {tb_cumplido, Messages::nombreDeslizadorCumplido},
+        {lb_porc, Messages::nombrePorcentaje},
+        {tb_prioralta, Messages::nombrePrioridadAlta},
+        {tb_priorbaja, Messages::nombrePrioridadBaja},
+        {Splitter1, Messages::nombreDivisor},
+        {tb_edit, Messages::nombreBarraEdicion},
+        {tb_treeview, Messages::nombreBarraArbol},
+    };
+    for (const auto& [control, text] : names)
+        control->setAccessibleName(f_getTexto(text));
+    Splitter1->handle(1)->setAccessibleName(Splitter1->accessibleName());
+    me_fecha->setAccessibleNames(f_getTexto(Messages::nombreFecha),
+                                 f_getTexto(Messages::nombreCalendario));
+    // A tool bar's title is what the window's menu of bars shows too.
+    tb_edit->setWindowTitle(tb_edit->accessibleName());
+    tb_treeview->setWindowTitle(tb_treeview->accessibleName());
 }
 
 namespace {

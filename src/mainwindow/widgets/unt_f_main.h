@@ -90,6 +90,8 @@ public:
 
     // Texts, fonts and shortcuts.
     void f_setTextos();
+    // The names assistive technology reads for controls that show no caption.
+    void applyAccessibleNames();
     void f_guardarshortcuts();
     void f_activarshortcuts(bool active);
     void f_applyFont(const QFont& font, bool save);
