@@ -158,6 +158,7 @@ void OutlineView::reset() {
     QAbstractItemView::reset();
     m_rows.clear();
     m_rowHint.clear();
+    m_labelWidths.clear();
     m_moving = nullptr;
     m_movingRows.clear();
     if (m_outline) {
@@ -173,6 +174,7 @@ void OutlineView::reset() {
 void OutlineView::rowsInserted(const QModelIndex& parent, int start, int end) {
     OutlineNode* holder = nodeOf(parent);
     m_revealPending = true;
+    m_labelWidths.clear(); // a new item may stand where a freed one was measured
     if (childrenShown(holder)) {
         // From the last, so that what follows each one is already shown.
         for (int i = end; i >= start; --i) {
@@ -360,8 +362,16 @@ QRect OutlineView::itemRect(int row) const {
 std::pair<int, int> OutlineView::itemExtent(int row, const QStyleOptionViewItem& option) const {
     const OutlineNode* node = m_rows[size_t(row)];
     const int left = node->level() * m_indentation;
-    const int label = itemDelegate()->sizeHint(option, indexOf(node)).width();
-    return {left, left + m_indentation + label};
+    // Laying out a label is dear, and the same rows are measured again at
+    // every change while they are on screen; a caption's width is kept until
+    // the caption, the font or the outline changes.
+    auto known = m_labelWidths.constFind(node);
+    if (known == m_labelWidths.cend()) {
+        if (m_labelWidths.size() > 4096)
+            m_labelWidths.clear();
+        known = m_labelWidths.insert(node, itemDelegate()->sizeHint(option, indexOf(node)).width());
+    }
+    return {left, left + m_indentation + *known};
 }
 
 void OutlineView::updateHorizontalRange() {
@@ -733,6 +743,7 @@ void OutlineView::timerEvent(QTimerEvent* event) {
 void OutlineView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         m_rowHeight = 0;
+        m_labelWidths.clear();
         updateGeometries();
     }
     QAbstractItemView::changeEvent(event);
@@ -971,6 +982,7 @@ void OutlineView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bot
                               const QList<int>& roles) {
     QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
     if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) {
+        m_labelWidths.remove(nodeOf(topLeft));
         updateHorizontalRange(); // a longer caption may reach further right
         OutlineAccessibility::nameChanged(this, topLeft);
     }

@@ -179,11 +179,12 @@ private:
     void endDragFeedback();
 
     OutlineModel* m_outline = nullptr;
-    std::vector<OutlineNode*> m_rows;                 // the shown items, top to bottom
-    mutable QHash<const OutlineNode*, int> m_rowHint; // where items were last found
-    OutlineNode* m_moving = nullptr;                  // the item being moved
-    std::vector<OutlineNode*> m_movingRows;           // and the rows it showed
-    mutable int m_rowHeight = 0;                      // 0 until measured
+    std::vector<OutlineNode*> m_rows;                     // the shown items, top to bottom
+    mutable QHash<const OutlineNode*, int> m_rowHint;     // where items were last found
+    mutable QHash<const OutlineNode*, int> m_labelWidths; // measured captions
+    OutlineNode* m_moving = nullptr;                      // the item being moved
+    std::vector<OutlineNode*> m_movingRows;               // and the rows it showed
+    mutable int m_rowHeight = 0;                          // 0 until measured
     int m_indentation = 19;
     QPersistentModelIndex m_hover;
     // Inside a change of the structure, rows may not be shown yet or any more,
