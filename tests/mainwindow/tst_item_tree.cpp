@@ -5,6 +5,7 @@
 #include "../support/window_fixture.h"
 #include "document/outline_document.h"
 #include "document/unt_funciones.h"
+#include "language/messages.h"
 
 #include <QAction>
 #include <QMenu>
@@ -201,6 +202,63 @@ private slots:
         QCOMPARE(current(), QStringLiteral("moved"));
         QVERIFY(currentIsShownAndHighlighted());
         QVERIFY(showsTheDocument(*view(), *w->model()));
+    }
+
+    // Whatever command changes the document, the view shows exactly its rows
+    // afterwards, with the current item on screen, also when the view was
+    // scrolled away from it.
+    void everyCommandEndsWithTheCurrentItemInView_data() {
+        QTest::addColumn<QString>("command");
+        for (const char* command :
+             {"agregarnodo", "derecha", "cortar", "pegar", "drop", "buscar", "agregaritemtexto"})
+            QTest::newRow(command) << QString::fromLatin1(command);
+    }
+    void everyCommandEndsWithTheCurrentItemInView() {
+        QFETCH(QString, command);
+        QStringList lines{"first+"};
+        for (int i = 0; i < 40; ++i)
+            lines << QStringLiteral("  child %1").arg(i);
+        for (int i = 0; i < 80; ++i)
+            lines << QStringLiteral("item %1").arg(i);
+        lines << QStringLiteral("target | one/needle/two");
+        Tfrm_ppal* w = openOutline(lines);
+        w->resize(700, 300);
+        QPlainTextEdit* body = controls(w).re_texto;
+        if (command == u"pegar") { // something in the item clipboard
+            w->selectNode(node(QStringLiteral("child 3")));
+            view()->setFocus();
+            w->action(QStringLiteral("copiar"))->trigger();
+        }
+        w->selectNode(node(QStringLiteral("target")));
+        view()->scrollTo(indexOf("first"), QAbstractItemView::PositionAtTop);
+        view()->setFocus();
+        if (command == u"drop") {
+            w->tv_listaEndDrag(view()->visualRect(indexOf("first")).center());
+        } else if (command == u"buscar") {
+            w->selectNode(node(QStringLiteral("first")));
+            w->action(command)->trigger();
+            auto* dialog = w->findChild<FindDialog*>();
+            controls(dialog).ed_findText->setText(QStringLiteral("needle"));
+            QTest::mouseClick(controls(dialog).bt_findNext, Qt::LeftButton);
+            dialog->close();
+        } else if (command == u"agregaritemtexto") {
+            QTextCursor lines(body->document());
+            lines.setPosition(0);
+            lines.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            body->setTextCursor(lines);
+            m_dialogs->okCancel = {false};
+            w->action(command)->trigger();
+        } else {
+            w->action(command)->trigger();
+            if (QWidget* editor = QApplication::focusWidget();
+                editor && editor->parentWidget() == view()->viewport())
+                QTest::keyClick(editor, Qt::Key_Escape); // a new item's caption editor
+        }
+        QCOMPARE(current(), command == u"cortar"        ? QStringLiteral("item 79")
+                            : command == u"agregarnodo" ? f_getTexto(Messages::nuevoItem)
+                                                        : QStringLiteral("target"));
+        QVERIFY(showsTheDocument(*view(), *w->model()));
+        QVERIFY(currentIsShownAndHighlighted());
     }
 
     // An item fourteen levels deep, in a narrow panel, scrolls into view
