@@ -17,7 +17,7 @@ OutlineNode::~OutlineNode() {
         OutlineNode* node = pending.back();
         pending.pop_back();
         node->releaseChildren(pending);
-        delete node;
+        destroy(node);
     }
 }
 
@@ -66,7 +66,9 @@ void OutlineNode::releaseChildren(std::vector<OutlineNode*>& into) {
     m_children = nullptr;
 }
 
-void OutlineNode::operator delete(OutlineNode* node, std::destroying_delete_t) {
+void OutlineNode::destroy(OutlineNode* node) {
+    if (!node)
+        return;
     const bool inArena = node->m_inArena;
     node->~OutlineNode();
     if (!inArena)
@@ -331,7 +333,7 @@ StoredOutlineBuilder::~StoredOutlineBuilder() {
         open.owner->m_gathering = false;
         for (OutlineNode* node : open.children) {
             m_tree.m_count -= OutlineTree::subtreeSize(node);
-            delete node;
+            OutlineNode::destroy(node);
         }
     }
 }

@@ -18,7 +18,6 @@ class OutlineTree;
 
 class OutlineNode {
 public:
-    ~OutlineNode();
     OutlineNode(const OutlineNode&) = delete;
     OutlineNode& operator=(const OutlineNode&) = delete;
 
@@ -52,14 +51,17 @@ public:
     // True when this node is `other` or one of its ancestors.
     bool contains(const OutlineNode* other) const;
 
-    // A node in its tree's arena only has its destructor run; the arena gives
-    // the memory back when the tree goes.
-    static void operator delete(OutlineNode* node, std::destroying_delete_t);
+    // Ends a node and its subtree, the one way a node goes (std::unique_ptr
+    // calls it too). A node in its tree's arena only has its destructor run:
+    // the arena gives the memory back when the tree goes; any other node was
+    // made by a plain new and goes back to the heap.
+    static void destroy(OutlineNode* node);
 
 private:
     friend class OutlineTree;
     friend class StoredOutlineBuilder;
     OutlineNode() : m_ownNota() {}
+    ~OutlineNode();
 
     // The children's count and room, followed by their addresses. Most items
     // of an outline have no children, and those hold no block at all; a
@@ -92,6 +94,11 @@ private:
     bool m_inArena : 1 = false;
     bool m_sharesNota : 1 = false;
     bool m_gathering : 1 = false; // a StoredOutlineBuilder is gathering its children
+};
+
+// Owners of nodes free them as the nodes ask.
+template <> struct std::default_delete<OutlineNode> {
+    void operator()(OutlineNode* node) const noexcept { OutlineNode::destroy(node); }
 };
 
 class OutlineTree {
