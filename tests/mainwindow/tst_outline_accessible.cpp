@@ -251,6 +251,19 @@ private slots:
         QCOMPARE(last(QAccessible::Focus).child, 3);
         QTest::keyClick(m_view, Qt::Key_Left);
         QCOMPARE(last(QAccessible::Focus).child, 2);
+
+        // A move takes its rows out and puts them back: A1, row 1, goes past B's rows.
+        sent().clear();
+        m_document->moveDown(node("A1"));
+        QList<std::tuple<int, int, int>> changes;
+        for (const Sent& e : sent())
+            if (e.type == QAccessible::TableModelChanged &&
+                e.change != QAccessibleTableModelChangeEvent::ModelReset) // Qt's own, after a move
+                changes << std::tuple(int(e.change), e.firstRow, e.lastRow);
+        QCOMPARE(changes, (QList<std::tuple<int, int, int>>{
+                              {int(QAccessibleTableModelChangeEvent::RowsRemoved), 1, 1},
+                              {int(QAccessibleTableModelChangeEvent::RowsInserted), 4, 4}}));
+        QCOMPARE(childNames(), (QStringList{"A", "B", "renamed", "B2", "A1", "C", "D", "D1"}));
     }
 
     // With no assistive technology the view sends nothing of its own.

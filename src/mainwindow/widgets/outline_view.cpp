@@ -142,14 +142,18 @@ int OutlineView::insertionRow(const OutlineNode* node) const {
 
 void OutlineView::showRows(int at, const std::vector<OutlineNode*>& rows) {
     m_rows.insert(m_rows.begin() + at, rows.begin(), rows.end());
-    updateGeometries();
+    if (!m_moving) // a move lays out once, when its rows are back
+        updateGeometries();
     viewport()->update();
     OutlineAccessibility::rowsShown(this, at, int(rows.size()));
 }
 
 void OutlineView::hideRows(int from, int to) {
     m_rows.erase(m_rows.begin() + from, m_rows.begin() + to);
-    updateGeometries();
+    // A scroll range shorter by the rows of a move would pull the view up at
+    // the end of the list, and it would stay there when they come back.
+    if (!m_moving)
+        updateGeometries();
     viewport()->update();
     OutlineAccessibility::rowsHidden(this, from, to - from);
 }
@@ -240,22 +244,18 @@ void OutlineView::beforeMove(const QModelIndex& parent, int row) {
         return;
     const int end = endOfShown(shown);
     m_movingRows.assign(m_rows.begin() + shown, m_rows.begin() + end);
-    // Taken out without a new scroll range: a range shorter by the moving
-    // rows would pull the view up at the end, and it would stay there.
-    m_rows.erase(m_rows.begin() + shown, m_rows.begin() + end);
+    hideRows(shown, end);
 }
 
 void OutlineView::afterMove() {
     if (m_moving && childrenShown(m_moving->parent())) {
         if (m_movingRows.empty()) // it comes out of a closed item
             appendShown(m_moving, m_movingRows);
-        m_rows.insert(m_rows.begin() + insertionRow(m_moving), m_movingRows.begin(),
-                      m_movingRows.end());
+        showRows(insertionRow(m_moving), m_movingRows);
     }
-    updateGeometries();
-    viewport()->update();
     m_moving = nullptr;
     m_movingRows.clear();
+    updateGeometries();
     m_structureChanging = false;
 }
 
