@@ -90,8 +90,6 @@ public:
 
     // Texts, fonts and shortcuts.
     void f_setTextos();
-    // The names assistive technology reads for controls that show no caption.
-    void applyAccessibleNames();
     void f_guardarshortcuts();
     void f_activarshortcuts(bool active);
     void f_applyFont(const QFont& font, bool save);
@@ -132,6 +130,8 @@ private:
     QTimer tm_autoguardado{this};
     QTimer tm_init{this};
 
+    // The names assistive technology reads for controls that show no caption.
+    void applyAccessibleNames();
     // Construction, split by concern over the unit's files.
     void createActions();
     void createMenus();
