@@ -6,13 +6,13 @@
 
 #include "../tests/support/scripted_dialogs.h"
 #include "base/program_folder.h"
-#include "base/widgets/program_services.h"
 #include "document/document_file.h"
 #include "document/unt_funciones.h"
 #include "mainwindow/widgets/unt_f_main.h"
 #include "outline_generator.h"
 #include "reports/widgets/Unt_f_today.h"
-#include "reports/widgets/report_browser.h"
+#include "reports/widgets/web_engine_browser.h"
+#include "services/widgets/program_services.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 

@@ -12,7 +12,6 @@
 
 #include "../tests/support/window_controls.h"
 #include "base/program_folder.h"
-#include "base/widgets/program_services.h"
 #include "document/document_file.h"
 #include "document/outline_document.h"
 #include "document/recovery.h"
@@ -23,7 +22,8 @@
 #include "mainwindow/widgets/outline_view.h"
 #include "mainwindow/widgets/unt_f_main.h"
 #include "outline_generator.h"
-#include "reports/widgets/report_browser.h"
+#include "reports/widgets/web_engine_browser.h"
+#include "services/widgets/program_services.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 

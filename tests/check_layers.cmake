@@ -7,7 +7,7 @@ set(layers
   "language"
   "document;settings"
   "reports"
-  "base/widgets"
+  "services/widgets"
   "settings/widgets;reports/widgets"
   "mainwindow/widgets;reports/browser"
   "app")
@@ -21,7 +21,7 @@ foreach(layer IN LISTS layers)
   math(EXPR rank "${rank} + 1")
 endforeach()
 # The layers list is split on ';' above, so rebuild it from the ranks.
-set(all_folders base language document settings reports base/widgets settings/widgets
+set(all_folders base language document settings reports services/widgets settings/widgets
     reports/widgets mainwindow/widgets reports/browser app)
 
 file(GLOB_RECURSE sources RELATIVE "${root}/src" "${root}/src/*.h" "${root}/src/*.cpp")

@@ -1,7 +1,7 @@
-#include "base/widgets/application.h"
 #include "document/outline_document.h"
 #include "mainwindow/widgets/unt_f_main.h"
-#include "reports/widgets/report_browser.h"
+#include "reports/widgets/web_engine_browser.h"
+#include "services/widgets/application.h"
 
 #include <QAbstractEventDispatcher>
 #include <QFile>

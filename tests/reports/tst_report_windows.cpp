@@ -9,9 +9,9 @@
 #include "mainwindow/widgets/unt_f_main.h"
 #include "reports/widgets/Unt_f_today.h"
 #include "reports/widgets/optional_date_edit.h"
-#include "reports/widgets/report_browser.h"
 #include "reports/widgets/unt_f_defreportexdia.h"
 #include "reports/widgets/unt_f_reportexdia.h"
+#include "reports/widgets/web_engine_browser.h"
 #include "settings/settings_store.h"
 
 #include <QAction>

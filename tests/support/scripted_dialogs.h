@@ -2,7 +2,7 @@
 // Answers the program's questions and dialogs from a script, and records what
 // was asked, so that no test blocks on a modal box.
 
-#include "base/widgets/user_dialogs.h"
+#include "services/widgets/user_dialogs.h"
 
 #include <QDialog>
 #include <QPrintPreviewWidget>

@@ -5,14 +5,14 @@
 // dialogs answered from a script. A test class derives from it and calls setUpWindowTest() first in
 // init() and tearDownWindowTest() last in cleanup().
 
-#include "base/widgets/program_services.h"
 #include "document/document_file.h"
 #include "language/unt_idioma.h"
 #include "mainwindow/widgets/outline_model.h"
 #include "mainwindow/widgets/unt_f_main.h"
 #include "outline_text.h"
-#include "reports/widgets/report_browser.h"
+#include "reports/widgets/web_engine_browser.h"
 #include "scripted_dialogs.h"
+#include "services/widgets/program_services.h"
 #include "settings/settings_store.h"
 
 #include <QObject>

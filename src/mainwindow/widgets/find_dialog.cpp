@@ -1,8 +1,8 @@
 #include "mainwindow/widgets/find_dialog.h"
 
-#include "base/widgets/control_texts.h"
 #include "language/messages.h"
 #include "mainwindow/widgets/main_actions.h"
+#include "services/widgets/control_texts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "mainwindow/widgets/item_images.h"
 
-#include "base/widgets/drawn_icon.h"
 #include "mainwindow/widgets/outline_model.h"
+#include "services/widgets/drawn_icon.h"
 
 #include <QPainter>
 #include <QPalette>

@@ -8,11 +8,6 @@
 
 #include "base/errors.h"
 #include "base/unt_constantes.h"
-#include "base/widgets/control_texts.h"
-#include "base/widgets/program_services.h"
-#include "base/widgets/qt_translations.h"
-#include "base/widgets/screen_place.h"
-#include "base/widgets/user_dialogs.h"
 #include "document/document_file.h"
 #include "document/outline_document.h"
 #include "document/recovery.h"
@@ -24,6 +19,11 @@
 #include "mainwindow/widgets/outline_model.h"
 #include "mainwindow/widgets/outline_view.h"
 #include "mainwindow/widgets/plain_text_editor.h"
+#include "services/widgets/control_texts.h"
+#include "services/widgets/program_services.h"
+#include "services/widgets/qt_translations.h"
+#include "services/widgets/screen_place.h"
+#include "services/widgets/user_dialogs.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 

@@ -2,12 +2,12 @@
 // The main window: the item tree beside the editor of the selected item, with
 // the menus, tool bars and shortcuts of every command.
 
-#include "base/widgets/program_services.h"
 #include "document/file_stamp.h"
 #include "document/outline_tree.h"
 #include "document/unt_clipboard.h"
 #include "document/unt_ultimosarchivos.h"
 #include "reports/widgets/report_host.h"
+#include "services/widgets/program_services.h"
 #include "settings/widgets/running_options.h"
 #include "settings/widgets/unt_f_about.h"
 

@@ -2,13 +2,13 @@
 // while the item tree has the focus, of text otherwise, and text-to-items.
 #include "mainwindow/widgets/unt_f_main.h"
 
-#include "base/widgets/user_dialogs.h"
 #include "document/outline_document.h"
 #include "document/unt_funciones.h"
 #include "language/messages.h"
 #include "language/unt_idioma.h"
 #include "mainwindow/widgets/outline_model.h"
 #include "mainwindow/widgets/outline_view.h"
+#include "services/widgets/user_dialogs.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

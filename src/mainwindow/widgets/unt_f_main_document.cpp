@@ -4,8 +4,6 @@
 
 #include "base/errors.h"
 #include "base/unt_constantes.h"
-#include "base/widgets/program_services.h"
-#include "base/widgets/user_dialogs.h"
 #include "document/document_file.h"
 #include "document/file_stamp.h"
 #include "document/outline_document.h"
@@ -15,6 +13,8 @@
 #include "mainwindow/widgets/main_actions.h"
 #include "mainwindow/widgets/outline_model.h"
 #include "mainwindow/widgets/outline_view.h"
+#include "services/widgets/program_services.h"
+#include "services/widgets/user_dialogs.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 

@@ -5,10 +5,10 @@
 #include "mainwindow/widgets/main_actions.h"
 
 #include "base/errors.h"
-#include "base/widgets/program_services.h"
-#include "base/widgets/user_dialogs.h"
 #include "document/outline_document.h"
 #include "language/unt_idioma.h"
+#include "services/widgets/program_services.h"
+#include "services/widgets/user_dialogs.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "settings/unt_extensiones.h"

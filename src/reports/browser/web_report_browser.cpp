@@ -2,8 +2,8 @@
 // classes whose code is all in them, and everything else of the program's
 // comes through the BrowserHost.
 #include "base/errors.h"
-#include "base/widgets/user_dialogs.h"
-#include "reports/widgets/report_browser.h"
+#include "reports/widgets/web_engine_browser.h"
+#include "services/widgets/user_dialogs.h"
 
 #include "reports/browser/page_pdf.h"
 

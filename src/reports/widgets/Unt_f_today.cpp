@@ -1,12 +1,12 @@
 #include "reports/widgets/Unt_f_today.h"
 
 #include "base/errors.h"
-#include "base/widgets/control_texts.h"
-#include "base/widgets/screen_place.h"
-#include "base/widgets/user_dialogs.h"
 #include "language/unt_idioma.h"
 #include "reports/report_heads.h"
 #include "reports/unthtml_constantes.h"
+#include "services/widgets/control_texts.h"
+#include "services/widgets/screen_place.h"
+#include "services/widgets/user_dialogs.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 

@@ -2,7 +2,7 @@
 // What the report windows need of the window they report for, and what they
 // are built with. The report windows know the main window only through this.
 
-#include "reports/widgets/report_browser.h"
+#include "reports/widgets/web_engine_browser.h"
 
 #include <QPointer>
 

@@ -4,8 +4,8 @@
 // only hides it; "Cerrar" destroys it.
 
 #include "reports/unthtml_utils.h"
-#include "reports/widgets/report_browser.h"
 #include "reports/widgets/report_host.h"
+#include "reports/widgets/web_engine_browser.h"
 
 #include <QWidget>
 #include <memory>

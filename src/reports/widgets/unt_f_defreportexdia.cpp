@@ -1,12 +1,12 @@
 #include "reports/widgets/unt_f_defreportexdia.h"
 
 #include "base/errors.h"
-#include "base/widgets/control_texts.h"
-#include "base/widgets/user_dialogs.h"
 #include "document/unt_funciones.h"
 #include "language/unt_idioma.h"
 #include "reports/widgets/optional_date_edit.h"
 #include "reports/widgets/unt_f_reportexdia.h"
+#include "services/widgets/control_texts.h"
+#include "services/widgets/user_dialogs.h"
 #include "settings/settings_store.h"
 
 #include <QCheckBox>

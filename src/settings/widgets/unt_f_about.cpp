@@ -2,9 +2,9 @@
 
 #include "base/program_folder.h"
 #include "base/unt_constantes.h"
-#include "base/widgets/control_texts.h"
 #include "language/messages.h"
 #include "reports/unthtml_utils.h"
+#include "services/widgets/control_texts.h"
 #include "settings/settings_store.h"
 #include "settings/widgets/jpeg_image.h"
 

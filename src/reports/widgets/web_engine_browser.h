@@ -1,11 +1,11 @@
 #pragma once
-// The browser of the report windows, behind a small interface: a window shows
-// a local page and runs print, preview and save on it. The program uses Qt
-// WebEngine, kept in the module quillnest_browser beside the executable and
-// loaded only when the first report window opens; tests hand the windows a
+// The program's report browser: Qt WebEngine, kept in the module
+// quillnest_browser beside the executable and loaded only when the first
+// report window opens, and what the module is handed of the program. The
+// interface the windows use is ReportBrowser; tests hand the windows a
 // browser that records what it is asked instead.
 
-#include "base/widgets/page_browser.h"
+#include "services/widgets/report_browser.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
-// The browser a report window shows its page in, as the program's services
-// know it: an interface and the factory that makes one. The report windows
-// hold the rest (the engine module, its loading and its host).
+// The browser a report window shows its page in: a window shows a local page
+// and runs print, preview and save on it. An interface and the factory that
+// makes one; reports/widgets/web_engine_browser.h holds the engine's.
 
 #include <QString>
 #include <functional>

@@ -8,9 +8,9 @@
 
 #include "base/detached_command.h"
 #include "base/program_folder.h"
-#include "base/widgets/page_browser.h"
-#include "base/widgets/user_dialogs.h"
 #include "language/unt_idioma.h"
+#include "services/widgets/report_browser.h"
+#include "services/widgets/user_dialogs.h"
 #include "settings/settings_store.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "base/widgets/control_texts.h"
+#include "services/widgets/control_texts.h"
 
 #include "base/mnemonics.h"
 #include "language/unt_idioma.h"

@@ -1,12 +1,12 @@
-#include "reports/widgets/report_browser.h"
+#include "reports/widgets/web_engine_browser.h"
 
 #include "base/errors.h"
 #include "base/program_folder.h"
 #include "base/whole_file.h"
-#include "base/widgets/user_dialogs.h"
 #include "language/messages.h"
 #include "reports/unthtml_constantes.h"
 #include "reports/widgets/printed_pdf.h"
+#include "services/widgets/user_dialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "base/widgets/screen_place.h"
+#include "services/widgets/screen_place.h"
 
 #include <QGuiApplication>
 #include <QScreen>

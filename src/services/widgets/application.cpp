@@ -1,4 +1,4 @@
-#include "base/widgets/application.h"
+#include "services/widgets/application.h"
 
 #include "base/errors.h"
 #include "base/unt_constantes.h"

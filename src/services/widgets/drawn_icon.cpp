@@ -1,4 +1,4 @@
-#include "base/widgets/drawn_icon.h"
+#include "services/widgets/drawn_icon.h"
 
 #include <QGuiApplication>
 #include <QIconEngine>

@@ -1,6 +1,6 @@
-#include "base/widgets/program_services.h"
+#include "services/widgets/program_services.h"
 
-#include "base/widgets/user_dialogs.h"
+#include "services/widgets/user_dialogs.h"
 
 #include <QStandardPaths>
 

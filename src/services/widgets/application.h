@@ -3,7 +3,7 @@
 // notify() is the general error report: the one place where a failure that no
 // operation caught is shown to the user before the event loop goes on.
 
-#include "base/widgets/program_services.h"
+#include "services/widgets/program_services.h"
 
 #include <QApplication>
 #include <memory>

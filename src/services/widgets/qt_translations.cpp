@@ -1,4 +1,4 @@
-#include "base/widgets/qt_translations.h"
+#include "services/widgets/qt_translations.h"
 
 #include "language/unt_idioma.h"
 
