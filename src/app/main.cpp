@@ -1,10 +1,10 @@
+#include "base/whole_file.h"
 #include "document/outline_document.h"
 #include "mainwindow/widgets/unt_f_main.h"
 #include "reports/widgets/web_engine_browser.h"
 #include "services/widgets/application.h"
 
 #include <QAbstractEventDispatcher>
-#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,9 +21,10 @@ void reportWhenReady(const Tfrm_ppal& window) {
     auto* dispatcher = QAbstractEventDispatcher::instance();
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [&window] {
         QByteArray peak = "?";
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (status.open(QIODevice::ReadOnly))
-            for (const QByteArray& line : status.readAll().split('\n'))
+        QByteArray status;
+        QString reason;
+        if (readWholeFile(QStringLiteral("/proc/self/status"), status, reason))
+            for (const QByteArray& line : status.split('\n'))
                 if (line.startsWith("VmHWM:"))
                     peak = line.mid(6).trimmed();
         std::printf("ready %s %d items\n", peak.constData(), window.document()->tree().count());

@@ -1,6 +1,20 @@
 #include "base/whole_file.h"
 
+#include <QFile>
 #include <QSaveFile>
+
+bool readWholeFile(const QString& path, QByteArray& bytes, QString& reason) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        // A read that fails part way reports it only here.
+        if (file.error() == QFileDevice::NoError)
+            return true;
+    }
+    bytes.clear();
+    reason = file.errorString();
+    return false;
+}
 
 bool openWhole(QSaveFile& file) {
     file.setDirectWriteFallback(true);

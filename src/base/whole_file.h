@@ -1,14 +1,21 @@
 #pragma once
-// Writing a file whole: every file the program writes (documents, settings,
-// language files, report pages) goes through a QSaveFile opened and written
-// here, so that each one keeps its old contents until the new ones are
-// complete and says why when it cannot be written.
+// Reading and writing a file whole: every file the program reads at once is
+// read here, and every file it writes (documents, settings, language files,
+// report pages) goes through a QSaveFile opened and written here, so that each
+// one keeps its old contents until the new ones are complete; both say why
+// when they fail.
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 class QFileDevice;
 class QSaveFile;
+
+// All the bytes of the file. False when it cannot be opened or read to its
+// end, with the system's reason in `reason`, for the caller's own message;
+// `bytes` is then empty.
+bool readWholeFile(const QString& path, QByteArray& bytes, QString& reason);
 
 // Opens the file to be replaced at commit(). Where no temporary file can be
 // made beside it (a folder the user cannot write that holds a file they can),

@@ -402,15 +402,14 @@ QString backupName(const QString& fileName) {
 }
 
 void keepBackup(const QString& fileName) {
-    QFile current(fileName);
-    if (!current.exists())
+    if (!QFile::exists(fileName))
         return;
-    if (!current.open(QIODevice::ReadOnly))
-        throw EInOutError(f_getTexto(Messages::documentoNoLeido)
-                              .arg(QFileInfo(fileName).absoluteFilePath(), current.errorString()));
-    const QByteArray bytes = current.readAll();
-    const QString backup = backupName(fileName);
+    QByteArray bytes;
     QString reason;
+    if (!readWholeFile(fileName, bytes, reason))
+        throw EInOutError(f_getTexto(Messages::documentoNoLeido)
+                              .arg(QFileInfo(fileName).absoluteFilePath(), reason));
+    const QString backup = backupName(fileName);
     if (!writeWholeFile(backup, bytes, reason))
         throw EInOutError(f_getTexto(Messages::documentoNoEscrito)
                               .arg(QFileInfo(backup).absoluteFilePath(), reason));
@@ -429,11 +428,12 @@ std::unique_ptr<OutlineTree> readDocument(const QString& fileName, const TextLoo
                                           const ReadProgress& progress, qint64 readSize) {
     const QFileInfo info(fileName);
     const QString fullPath = info.absoluteFilePath();
-    if (!info.exists())
-        throw Ef_abrirarchivo(lookup(QStringLiteral("mensajes"),
-                                     QStringLiteral("no existe archivo"),
-                                     QStringLiteral("El archivo %s no existe."))
-                                  .replace(QStringLiteral("%s"), fullPath));
+    if (!info.exists()) {
+        const LanguageText& missing = Messages::noExisteArchivo;
+        throw Ef_abrirarchivo(withPath(lookup(missing.section.toString(), missing.key.toString(),
+                                              missing.defaultText.toString()),
+                                       fullPath));
+    }
     QFile file(fileName);
     // Unbuffered: the pieces go straight into the reader's own buffer.
     if (info.isDir() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

@@ -1,6 +1,7 @@
 #include "document/file_stamp.h"
 
-#include <QFile>
+#include "base/whole_file.h"
+
 #include <QFileInfo>
 #include <QHashFunctions>
 
@@ -11,10 +12,10 @@ namespace {
 constexpr qint64 kCoarseTimeMs = 2000;
 
 std::optional<size_t> contentsHash(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString reason;
+    if (!readWholeFile(path, bytes, reason))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
     return qHashBits(bytes.constData(), size_t(bytes.size()));
 }
 

@@ -33,10 +33,10 @@ QByteArray recoveryBytes(const QByteArray& document, const QString& documentPath
 }
 
 RecoveredDocument readRecovery(const QString& file) {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        throw EInOutError(f_getTexto(Messages::documentoNoLeido).arg(file, in.errorString()));
-    const QByteArray bytes = in.readAll();
+    QByteArray bytes;
+    QString reason;
+    if (!readWholeFile(file, bytes, reason))
+        throw EInOutError(f_getTexto(Messages::documentoNoLeido).arg(file, reason));
     // Three header lines, then the document itself.
     qsizetype at = 0;
     QByteArray header[3];

@@ -128,6 +128,18 @@ std::optional<QDateTime> unpackFecha(qint32 packed) {
     return QDateTime(fields.date, fields.time);
 }
 
+std::optional<QDate> packedDay(qint32 packed) {
+    const FechaFields fields = decodeFecha(packed);
+    if (!fields.date.isValid() || !fields.time.isValid())
+        return std::nullopt;
+    return fields.date;
+}
+
+std::optional<QDate> packedDay(const Tnota& nota) {
+    const auto packed = nota.fechaValue();
+    return packed ? packedDay(*packed) : std::nullopt;
+}
+
 // ---- locale date texts ----
 
 namespace {
@@ -184,11 +196,14 @@ QString longTimeFormat() {
     return QLocale().timeFormat(QLocale::LongFormat).remove(zone).trimmed();
 }
 
+QString shortDateText(const QDate& day) {
+    return ShortDateText()(day);
+}
+
 QString formatFechaHora(const QDateTime& value) {
-    const QLocale locale;
-    QString text = locale.toString(value.date(), shortDateFormat());
+    QString text = shortDateText(value.date());
     if (value.time() != QTime(0, 0))
-        text += u' ' + locale.toString(value.time(), longTimeFormat());
+        text += u' ' + QLocale().toString(value.time(), longTimeFormat());
     return text;
 }
 
@@ -205,10 +220,10 @@ std::optional<QDateTime> parseFechaHora(const QString& text) {
 }
 
 QString f_enteroAFecha(qint32 packed) {
-    const auto value = unpackFecha(packed);
-    if (!value)
+    const auto day = packedDay(packed);
+    if (!day)
         throw EConvertError(f_getTexto(Messages::fechaNoValida).arg(packed));
-    return QLocale().toString(value->date(), shortDateFormat());
+    return shortDateText(*day);
 }
 
 qint32 f_enteroNodo(const OutlineNode* node) {
@@ -238,10 +253,10 @@ QDate f_diaDeFecha(const QString& stored) {
     const qint32 packed = stored.toInt(&isNumber);
     if (!isNumber)
         throw EConvertError(f_getTexto(Messages::enteroNoValido).arg(stored));
-    const auto value = unpackFecha(packed);
-    if (!value)
+    const auto day = packedDay(packed);
+    if (!day)
         throw EConvertError(f_getTexto(Messages::fechaNoValida).arg(stored));
-    return value->date();
+    return *day;
 }
 
 QString textForEditor(const QString& texto) {

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -92,11 +93,29 @@ struct FechaFields {
 FechaFields decodeFecha(qint32 packed);
 // Nothing when the fields form no valid calendar date or time (for instance 0).
 std::optional<QDateTime> unpackFecha(qint32 packed);
+// The calendar day of a packed value, by the same rule: nothing when its date
+// or its time is not valid. Read straight from the fields, since reports read
+// the day of every item.
+std::optional<QDate> packedDay(qint32 packed);
+// The day of a record's stored date; nothing when it holds none that can be read.
+std::optional<QDate> packedDay(const Tnota& nota);
 
 // The user's short date format, its year widened to four digits.
 QString shortDateFormat();
 // The user's long time format, without a time-zone name.
 QString longTimeFormat();
+// Days as the program shows them: the user's short date format, its year
+// widened to four digits. The format is worked out once per formatter, for
+// callers that show many days.
+class ShortDateText {
+public:
+    QString operator()(const QDate& day) const { return m_locale.toString(day, m_format); }
+
+private:
+    QLocale m_locale;
+    QString m_format = shortDateFormat();
+};
+QString shortDateText(const QDate& day);
 // Short date, and " " plus the long time unless the time is exactly midnight.
 QString formatFechaHora(const QDateTime& value);
 // Parses date or date-time text in the user's formats, two- or four-digit years.

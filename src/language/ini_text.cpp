@@ -75,12 +75,10 @@ void forEachEntry(
 }
 
 QByteArray readFile(const QString& path, const NewText& description) {
-    QFile file(path);
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError)
-        throw fileError(Messages::archivoNoLeido, description, path, file.errorString());
+    QString reason;
+    if (!readWholeFile(path, bytes, reason))
+        throw fileError(Messages::archivoNoLeido, description, path, reason);
     return bytes;
 }
 

@@ -301,5 +301,8 @@ inline constexpr LanguageText soloTerminales{fReportexdia, u"solo terminales",
 
 } // namespace Messages
 
-// The text with its "%s" replaced by the path, for the messages that name a file.
+// The message with its "%s" replaced by the path, for the messages that name a
+// file: only the first "%s" is the path, so a path that itself holds "%s"
+// stays as it is.
+QString withPath(QString message, const QString& path);
 QString messageWithPath(const LanguageText& text, const QString& path);

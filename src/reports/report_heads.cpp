@@ -1,5 +1,6 @@
 #include "reports/report_heads.h"
 
+#include "document/unt_funciones.h"
 #include "language/messages.h"
 #include "reports/unthtml_constantes.h"
 #include "reports/unthtml_stylereports.h"
@@ -51,11 +52,11 @@ QString perDayPageHead(const ReportOptions& options, const QString& webFolder) {
         u"<p><span class=\"cabecera\"><b>"_s,
         f_getTexto(Messages::periodoDesde),
         u"</b> "_s,
-        reportDateText(options.fechaDesde),
+        shortDateText(options.fechaDesde),
         u" <b>"_s,
         f_getTexto(Messages::hasta),
         u"</b> "_s,
-        reportDateText(options.fechaHasta),
+        shortDateText(options.fechaHasta),
         u"<br>\r\n"_s,
         u"<b>"_s,
         f_getTexto(Messages::opciones),

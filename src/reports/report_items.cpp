@@ -6,19 +6,6 @@
 #include <algorithm>
 #include <utility>
 
-// Read straight from the packed fields (see decodeFecha): a QDateTime per item
-// dominated the time of large reports.
-std::optional<QDate> reportDay(const OutlineNode* node) {
-    const auto packed = node->nota().fechaValue();
-    if (!packed)
-        return std::nullopt;
-    const FechaFields fields = decodeFecha(*packed);
-    // A stored time that is no time of day makes the whole date unreadable.
-    if (!fields.time.isValid() || !fields.date.isValid())
-        return std::nullopt;
-    return fields.date;
-}
-
 void f_itemsEntreFechas(std::vector<OutlineNode*>& items, bool sort, bool wholeTree,
                         const QDate& first, const QDate& last, const ReportSource& source) {
     items.clear();
@@ -26,7 +13,7 @@ void f_itemsEntreFechas(std::vector<OutlineNode*>& items, bool sort, bool wholeT
     if (!wholeTree && source.selected)
         tree = f_copiarNodoAux(source.selected, source.aux);
     tree->forEach([&](OutlineNode* node) {
-        const auto day = reportDay(node);
+        const auto day = packedDay(node->nota());
         if (day && *day >= first && *day <= last)
             items.push_back(node);
     });

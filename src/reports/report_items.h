@@ -17,9 +17,6 @@ struct ReportSource {
     OutlineTree& aux;
 };
 
-// The calendar day of an item's stored date; nothing when it cannot be read.
-std::optional<QDate> reportDay(const OutlineNode* node);
-
 // Fills `items` with the nodes whose day lies from `first` to `last`, both
 // included, in depth-first order (or by date when `sort`). With `wholeTree`
 // false and an item selected, the selected subtree is copied into the scratch

@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QHash>
-#include <QLocale>
 #include <QSaveFile>
 
 namespace {
@@ -77,14 +76,13 @@ private:
     const QByteArray& dayText(const QDate& day) {
         auto found = m_dayTexts.constFind(day);
         if (found == m_dayTexts.constEnd())
-            found = m_dayTexts.insert(day, m_locale.toString(day, m_dateFormat).toUtf8());
+            found = m_dayTexts.insert(day, m_dayText(day).toUtf8());
         return *found;
     }
 
     bool m_conTexto;
     const MarkupOutput& m_output;
-    QLocale m_locale;
-    QString m_dateFormat = shortDateFormat();
+    ShortDateText m_dayText;
     QByteArray m_html;
     std::vector<const OutlineNode*> m_ancestors;
     QHash<QDate, QByteArray> m_dayTexts;
@@ -186,10 +184,6 @@ void f_textoHtml(QByteArray& html, QByteArrayView text) {
     html += text.sliced(runStart);
 }
 
-QString reportDateText(const QDate& day) {
-    return QLocale().toString(day, shortDateFormat());
-}
-
 void f_htmlItems(const ReportOptions& options, const ReportSource& source,
                  const MarkupOutput& output) {
     std::vector<OutlineNode*> items;
@@ -207,7 +201,7 @@ void f_htmlItems(const ReportOptions& options, const ReportSource& source,
             prefetchContents(items[i + 4]);
         if (!isListed(node, options))
             continue;
-        markup.append(node, *reportDay(node));
+        markup.append(node, *packedDay(node->nota()));
         markup.flush(kPiece);
     }
     markup.flush(1);

@@ -58,9 +58,6 @@ void f_guardarArchivoWeb(const QString& webFolder, const QString& name, QByteArr
 // as "<BR>"; nothing else is changed, so markup in a text reaches the page as it is.
 void f_textoHtml(QByteArray& html, QByteArrayView text);
 
-// A day in the user's short date format, as report pages show dates.
-QString reportDateText(const QDate& day);
-
 // Receives markup as UTF-8, the form in which the records hold captions and
 // texts, in pieces of some kilobytes each ending with an item: a report of a
 // large outline is never held whole.

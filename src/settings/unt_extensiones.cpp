@@ -4,11 +4,11 @@
 #include "base/errors.h"
 #include "base/program_folder.h"
 #include "base/unt_constantes.h"
+#include "base/whole_file.h"
 #include "language/ini_text.h"
 #include "language/messages.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
@@ -166,15 +166,17 @@ QByteArray desktopEntry(const QString& executable) {
     return (lines.join(u'\n') + u'\n').toUtf8();
 }
 
-QByteArray iconBytes() {
-    initIconResource();
-    QFile icon(QStringLiteral(":/desktop/quillnest.svg"));
-    return icon.open(QIODevice::ReadOnly) ? icon.readAll() : QByteArray();
+// Empty when the file cannot be read: it then differs from what is wanted.
+QByteArray fileBytes(const QString& path) {
+    QByteArray bytes;
+    QString reason;
+    readWholeFile(path, bytes, reason);
+    return bytes;
 }
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+QByteArray iconBytes() {
+    initIconResource();
+    return fileBytes(QStringLiteral(":/desktop/quillnest.svg"));
 }
 
 bool mimePackageNamesGlob(const QByteArray& bytes) {

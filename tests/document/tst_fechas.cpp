@@ -25,8 +25,10 @@ private slots:
         QFETCH(QDateTime, value);
         QFETCH(qint32, packed);
         QCOMPARE(packFecha(value), packed);
-        if (packed != 0)
+        if (packed != 0) {
             QCOMPARE(unpackFecha(packed), value);
+            QCOMPARE(packedDay(packed), value.date());
+        }
     }
 
     void timeOfDayKeepsEvenSeconds() {
@@ -44,6 +46,7 @@ private slots:
     void invalidPackedValuesFail() {
         QFETCH(qint32, packed);
         QVERIFY(!unpackFecha(packed));
+        QVERIFY(!packedDay(packed));
         QVERIFY_THROWS_EXCEPTION(EConvertError, f_enteroAFecha(packed));
     }
 
@@ -58,6 +61,7 @@ private slots:
         nota.setFecha(QStringLiteral("not a date"));
         OutlineNode* garbage = tree.addLastTopLevel(QStringLiteral("b"), nota);
         QVERIFY_THROWS_EXCEPTION(EConvertError, f_enteroNodo(garbage));
+        QVERIFY(!packedDay(garbage->nota()));
         QVERIFY_THROWS_EXCEPTION(EConvertError, f_fechaNodo(garbage));
         nota.setFecha(QStringLiteral("0"));
         OutlineNode* zero = tree.addLastTopLevel(QStringLiteral("c"), nota);

@@ -109,8 +109,7 @@ void Tfrm_ppal::loadEditor(OutlineNode* node) {
 
 void Tfrm_ppal::showRecord(OutlineNode* node) {
     const Tnota& nota = node->nota();
-    const auto stored = nota.fechaValue() ? unpackFecha(*nota.fechaValue()) : std::nullopt;
-    me_fecha->setDate(stored ? stored->date() : kUnreadableDate);
+    me_fecha->setDate(packedDay(nota).value_or(kUnreadableDate));
     cumplidoAlNodo = false;
     tb_cumplido->setValue(nota.cumplido);
     cumplidoAlNodo = true;

@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QOpenGLContext>
@@ -74,12 +73,12 @@ const NewText& browserMessage(BrowserHost::Text text) {
 // Replaces `target` with the bytes of `source` as a whole; `notSaved` names
 // the failure to write.
 void copyWhole(const QString& source, const QString& target, const NewText& notSaved) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        throw EInOutError(f_getTexto(Messages::paginaNoLeida)
-                              .arg(QDir::toNativeSeparators(source), in.errorString()));
+    QByteArray bytes;
     QString reason;
-    if (!writeWholeFile(target, in.readAll(), reason))
+    if (!readWholeFile(source, bytes, reason))
+        throw EInOutError(
+            f_getTexto(Messages::paginaNoLeida).arg(QDir::toNativeSeparators(source), reason));
+    if (!writeWholeFile(target, bytes, reason))
         throw EInOutError(f_getTexto(notSaved).arg(QDir::toNativeSeparators(target), reason));
 }
 } // namespace

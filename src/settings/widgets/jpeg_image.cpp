@@ -1,9 +1,8 @@
 #include "settings/widgets/jpeg_image.h"
 
 #include "base/errors.h"
+#include "base/whole_file.h"
 #include "language/messages.h"
-
-#include <QFile>
 
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
@@ -85,11 +84,12 @@ QImage decodeJpeg(QByteArrayView data) {
 }
 
 QImage readJpeg(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(f_getTexto(Messages::imagenNoLeida).arg(path, file.errorString()));
+    QByteArray bytes;
+    QString reason;
+    if (!readWholeFile(path, bytes, reason))
+        throw EInOutError(f_getTexto(Messages::imagenNoLeida).arg(path, reason));
     try {
-        return decodeJpeg(file.readAll());
+        return decodeJpeg(bytes);
     } catch (const EInOutError& error) {
         throw EInOutError(f_getTexto(Messages::imagenDanada).arg(path, error.message()));
     }
