@@ -92,23 +92,35 @@ SettingsContents::Section& SettingsContents::section(const QString& name) {
     return m_sections.last();
 }
 
-void SettingsEdit::setText(const QString& section, const QString& key, const QString& value) {
+namespace {
+
+QString flagText(bool on) {
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+void SettingsEdit::setStoredText(const QString& section, const QString& key, const QString& value) {
     const QString line = singleLine(value);
     m_contents.store(section, key, line);
     if (m_changes)
         m_changes->append({section, key, line, false});
 }
 
-void SettingsEdit::setText(const SettingKey& key, const QString& value) {
-    setText(key.section, key.key, value);
+void SettingsEdit::setText(const TextSetting& setting, const QString& value) {
+    setStoredText(setting.section, setting.key, value);
 }
 
-void SettingsEdit::setFlag(const SettingKey& key, bool on) {
-    setText(key, on ? QStringLiteral("1") : QStringLiteral("0"));
+void SettingsEdit::setNumber(const NumberSetting& setting, int value) {
+    setStoredText(setting.section, setting.key, QString::number(value));
 }
 
-void SettingsEdit::setNumber(const SettingKey& key, int value) {
-    setText(key, QString::number(value));
+void SettingsEdit::setFlag(const FlagSetting& setting, bool on) {
+    setStoredText(setting.section, setting.key, flagText(on));
+}
+
+void SettingsEdit::setFecha(const FechaSetting& setting, qint32 packed) {
+    setStoredText(setting.section, setting.key, QString::number(packed));
 }
 
 void SettingsEdit::setRecentFiles(const QStringList& paths) {
@@ -117,33 +129,34 @@ void SettingsEdit::setRecentFiles(const QStringList& paths) {
         setText(places[i], paths.value(qsizetype(i)));
 }
 
-QString SettingsReader::text(const Setting& setting) {
+QString SettingsReader::storedText(const QString& section, const QString& key,
+                                   const QString& missing) {
+    return read(section, key, missing);
+}
+
+QString SettingsReader::text(const TextSetting& setting) {
     return read(setting.section, setting.key, setting.defaultValue);
 }
 
-QString SettingsReader::text(const SettingKey& key, const QString& defaultValue) {
-    return read(key.section, key.key, defaultValue);
-}
-
-QString SettingsReader::text(const QString& section, const QString& key,
-                             const QString& defaultValue) {
-    return read(section, key, defaultValue);
-}
-
-int SettingsReader::number(const Setting& setting) {
+int SettingsReader::number(const NumberSetting& setting) {
     bool isNumber = false;
-    const int value = text(setting).toInt(&isNumber);
-    return isNumber ? value : QString(setting.defaultValue).toInt();
+    const int value =
+        read(setting.section, setting.key, QString::number(setting.defaultValue)).toInt(&isNumber);
+    return isNumber ? value : setting.defaultValue;
 }
 
-bool SettingsReader::flag(const Setting& setting) {
-    const QString value = text(setting);
-    return setting.flagRule == FlagRule::SetWhenOne ? value == u"1" : value != u"0";
+bool SettingsReader::flag(const FlagSetting& setting) {
+    const QString value = read(setting.section, setting.key, flagText(setting.defaultValue));
+    return setting.rule == FlagRule::SetWhenOne ? value == u"1" : value != u"0";
+}
+
+QString SettingsReader::fecha(const FechaSetting& setting, qint32 missing) {
+    return read(setting.section, setting.key, QString::number(missing));
 }
 
 QStringList SettingsReader::recentFiles() {
     QStringList paths;
-    for (const Setting& place : Settings::archivos::recientes) {
+    for (const TextSetting& place : Settings::archivos::recientes) {
         const QString path = text(place);
         if (path.isEmpty())
             break;
@@ -178,12 +191,8 @@ QString SettingsStore::read(const QString& section, const QString& key,
     return loaded().find(section, key).value_or(defaultValue);
 }
 
-void SettingsStore::write(const SettingKey& key, const QString& value) {
-    update([&](SettingsEdit& edit) { edit.setText(key, value); });
-}
-
-void SettingsStore::write(const QString& section, const QString& key, const QString& value) {
-    update([&](SettingsEdit& edit) { edit.setText(section, key, value); });
+void SettingsStore::write(const TextSetting& setting, const QString& value) {
+    update([&](SettingsEdit& edit) { edit.setText(setting, value); });
 }
 
 void SettingsStore::update(const std::function<void(SettingsEdit&)>& change) {

@@ -56,16 +56,19 @@ struct SettingsChange {
     bool onlyIfMissing; // a default that a read stored
 };
 
-// Writes into contents being changed, a value at a time. Line breaks become
-// blanks, since a value is one line of the file.
+// Writes into contents being changed, a value at a time: the one writer of
+// each kind of setting. Line breaks become blanks, since a value is one line
+// of the file.
 class SettingsEdit {
 public:
-    void setText(const SettingKey& key, const QString& value);
-    void setText(const QString& section, const QString& key, const QString& value);
-    void setFlag(const SettingKey& key, bool on);
-    void setNumber(const SettingKey& key, int value);
+    void setText(const TextSetting& setting, const QString& value);
+    void setNumber(const NumberSetting& setting, int value);
+    void setFlag(const FlagSetting& setting, bool on);
+    void setFecha(const FechaSetting& setting, qint32 packed);
     // The nine places of the recent files list, empty text for places not in use.
     void setRecentFiles(const QStringList& paths);
+    // A value as a person may have typed it into the file, under any name.
+    void setStoredText(const QString& section, const QString& key, const QString& value);
 
 private:
     friend class SettingsStore;
@@ -77,19 +80,22 @@ private:
     QList<SettingsChange>* m_changes; // recorded for a draft, else null
 };
 
-// The typed readers, the same for the store and for a draft.
+// The typed readers, the same for the store and for a draft: the one reader
+// of each kind of setting.
 class SettingsReader {
 public:
-    QString text(const Setting& setting);
-    QString text(const SettingKey& key, const QString& defaultValue);
-    QString text(const QString& section, const QString& key, const QString& defaultValue);
-    // A setting that holds a number, with the default standing in for a value
-    // that is no number, so a damaged settings file cannot stop the program.
-    int number(const Setting& setting);
+    QString text(const TextSetting& setting);
+    // The default stands in for a value that is no number, so a damaged
+    // settings file cannot stop the program.
+    int number(const NumberSetting& setting);
     // Read by the setting's own rule: "1" sets it, or anything but "0" does.
-    bool flag(const Setting& setting);
+    bool flag(const FlagSetting& setting);
+    // The text stored, or `missing` in fecha form when there is none.
+    QString fecha(const FechaSetting& setting, qint32 missing);
     // The recent files list: the places in order up to the first empty one.
     QStringList recentFiles();
+    // A value as the file holds it, under any name; `missing` when it has none.
+    QString storedText(const QString& section, const QString& key, const QString& missing);
 
 protected:
     ~SettingsReader() = default;
@@ -109,8 +115,7 @@ public:
     const QString& path() const { return m_path; }
 
     // One write of the file with the one value changed.
-    void write(const SettingKey& key, const QString& value);
-    void write(const QString& section, const QString& key, const QString& value);
+    void write(const TextSetting& setting, const QString& value);
     // One write of the file with all the changes the function makes. When the
     // file cannot be written the contents stay as they were before.
     void update(const std::function<void(SettingsEdit&)>& change);
@@ -119,7 +124,7 @@ public:
     void commit(const SettingsDraft& draft);
 
 signals:
-    // After each write of the file.
+    // After each write of the file, so after each change of a setting.
     void fileWritten();
 
 protected:

@@ -1,3 +1,4 @@
+#include "../support/stored_settings.h"
 #include "base/program_folder.h"
 #include "document/unt_ultimosarchivos.h"
 #include "settings/settings_store.h"
@@ -23,8 +24,8 @@ QStringList stored() {
     SettingsStore settings(settingsFile);
     QStringList values;
     for (int place = 1; place <= 9; ++place)
-        values << settings.text(QStringLiteral("archivos"), QStringLiteral("ultimo%1").arg(place),
-                                QStringLiteral("?"));
+        values << settings.storedText(QStringLiteral("archivos"),
+                                      QStringLiteral("ultimo%1").arg(place), QStringLiteral("?"));
     return values;
 }
 
@@ -114,8 +115,10 @@ private slots:
 
     void loadingStopsAtTheFirstGap() {
         SettingsStore settings(settingsFile);
-        settings.write(QStringLiteral("archivos"), QStringLiteral("ultimo1"), QStringLiteral("/a"));
-        settings.write(QStringLiteral("archivos"), QStringLiteral("ultimo3"), QStringLiteral("/c"));
+        writeStored(settings, QStringLiteral("archivos"), QStringLiteral("ultimo1"),
+                    QStringLiteral("/a"));
+        writeStored(settings, QStringLiteral("archivos"), QStringLiteral("ultimo3"),
+                    QStringLiteral("/c"));
         RecentFiles recent;
         recent.f_cargarUltimos(settings.recentFiles());
         QCOMPARE(recent.paths(), QStringList({"/a"}));

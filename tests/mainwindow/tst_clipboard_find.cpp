@@ -416,8 +416,8 @@ private slots:
 
     // The find dialog speaks the program's language, English here.
     void findDialogFollowsTheLanguage() {
-        m_settings->write(QStringLiteral("opciones"), QStringLiteral("idioma"),
-                          QStringLiteral("english"));
+        writeStored(*m_settings, QStringLiteral("opciones"), QStringLiteral("idioma"),
+                    QStringLiteral("english"));
         open({"A"});
         FindDialog* dialog = openFind();
         QStringList texts;

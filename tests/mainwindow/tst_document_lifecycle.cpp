@@ -181,8 +181,8 @@ private slots:
     }
 
     void autosaveWritesOnlyASavedChangedDocument() {
-        m_settings->write(QStringLiteral("opciones"), QStringLiteral("autoguardado"),
-                          QStringLiteral("5"));
+        writeStored(*m_settings, QStringLiteral("opciones"), QStringLiteral("autoguardado"),
+                    QStringLiteral("5"));
         Tfrm_ppal* w = start();
         QVERIFY(controls(w).tm_autoguardado->isActive());
         QCOMPARE(controls(w).tm_autoguardado->interval(), 300000);
@@ -195,8 +195,8 @@ private slots:
         QVERIFY(!w->docModificado());
         QCOMPARE(outlineLines(*readDocument(path("a.qnf"), defaults)), QStringList{"A changed"});
 
-        m_settings->write(QStringLiteral("opciones"), QStringLiteral("autoguardado"),
-                          QStringLiteral("0"));
+        writeStored(*m_settings, QStringLiteral("opciones"), QStringLiteral("autoguardado"),
+                    QStringLiteral("0"));
         QVERIFY(!controls(start()).tm_autoguardado->isActive());
     }
 
@@ -231,8 +231,8 @@ private slots:
     // The reading error speaks the program's language, and the sentence that
     // follows it stands apart.
     void startupErrorIsInTheProgramsLanguage() {
-        m_settings->write(QStringLiteral("opciones"), QStringLiteral("idioma"),
-                          QStringLiteral("espanol"));
+        writeStored(*m_settings, QStringLiteral("opciones"), QStringLiteral("idioma"),
+                    QStringLiteral("espanol"));
         QFile damaged(path("bad.qnf"));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write("0\r\n0\r\n1\r\nhalf");
@@ -264,8 +264,8 @@ private slots:
 
     // A language file out of reach: the built-in texts, and a word on why.
     void languageFileOutOfReachKeepsTheBuiltinTexts() {
-        m_settings->write(QStringLiteral("opciones"), QStringLiteral("idioma"),
-                          QStringLiteral("english"));
+        writeStored(*m_settings, QStringLiteral("opciones"), QStringLiteral("idioma"),
+                    QStringLiteral("english"));
         QVERIFY(QDir().mkpath(path("english.txt"))); // a folder where the file should be
         Tfrm_ppal* w = start();
         QCOMPARE(withoutMnemonic(w->action(QStringLiteral("buscar"))->text()),
@@ -285,7 +285,8 @@ private slots:
         QFETCH(QStringList, stored);
         const char* keys[] = {"maintop", "mainleft", "width", "height"};
         for (int i = 0; i < 4; ++i)
-            m_settings->write(QStringLiteral("posicion"), QLatin1StringView(keys[i]), stored[i]);
+            writeStored(*m_settings, QStringLiteral("posicion"), QLatin1StringView(keys[i]),
+                        stored[i]);
         Tfrm_ppal* w = start();
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(available.contains(w->frameGeometry()),
@@ -350,8 +351,8 @@ private slots:
     void saveKeepsABackup() {
         QFETCH(bool, backup);
         if (!backup)
-            m_settings->write(QStringLiteral("opciones"), QStringLiteral("copiaseguridad"),
-                              QStringLiteral("0"));
+            writeStored(*m_settings, QStringLiteral("opciones"), QStringLiteral("copiaseguridad"),
+                        QStringLiteral("0"));
         writeDocument(path("a.qnf"), {"A"});
         const QByteArray before = readBytes(path("a.qnf"));
         Tfrm_ppal* w = start(path("a.qnf"));
@@ -449,9 +450,10 @@ private slots:
         QFETCH(QString, expected);
         writeDocument(path("A.QNF"), {"Upper"});
         writeDocument(path("last.qnf"), {"Last"});
-        m_settings->write(QStringLiteral("opciones"), QStringLiteral("docinicio"), docinicio);
-        m_settings->write(QStringLiteral("archivos"), QStringLiteral("ultimo"),
-                          expected == QStringLiteral("gone") ? path("gone.qnf") : path("last.qnf"));
+        writeStored(*m_settings, QStringLiteral("opciones"), QStringLiteral("docinicio"),
+                    docinicio);
+        writeStored(*m_settings, QStringLiteral("archivos"), QStringLiteral("ultimo"),
+                    expected == QStringLiteral("gone") ? path("gone.qnf") : path("last.qnf"));
         Tfrm_ppal* w = start(argument.isEmpty() ? QString() : m_dir->filePath(argument));
         if (expected.isEmpty()) {
             QVERIFY(w->docNuevo());
@@ -477,8 +479,9 @@ private slots:
         m_dialogs->yesNoCancel = {UserDialogs::Answer::Yes};
         m_dialogs->fileNames = {path("mine.qnf")};
         QVERIFY(w->close());
-        QCOMPARE(m_settings->text(QStringLiteral("archivos"), QStringLiteral("ultimo"), QString()),
-                 path("mine.qnf"));
+        QCOMPARE(
+            m_settings->storedText(QStringLiteral("archivos"), QStringLiteral("ultimo"), QString()),
+            path("mine.qnf"));
         w = start();
         QCOMPARE(w->archivoActual(), path("mine.qnf"));
         QCOMPARE(outlineLines(w->model()->tree()), QStringList{"Buy milk"});
@@ -489,8 +492,8 @@ private slots:
         Tfrm_ppal* w = start();
         m_dialogs->yesNoCancel = {UserDialogs::Answer::No};
         QVERIFY(w->close());
-        QCOMPARE(m_settings->text(QStringLiteral("archivos"), QStringLiteral("ultimo"),
-                                  QStringLiteral("?")),
+        QCOMPARE(m_settings->storedText(QStringLiteral("archivos"), QStringLiteral("ultimo"),
+                                        QStringLiteral("?")),
                  QString());
     }
 };

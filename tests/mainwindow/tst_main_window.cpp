@@ -624,8 +624,8 @@ private slots:
     }
 
     void textsFollowTheLanguage() {
-        m_settings->write(QStringLiteral("opciones"), QStringLiteral("idioma"),
-                          QStringLiteral("english"));
+        writeStored(*m_settings, QStringLiteral("opciones"), QStringLiteral("idioma"),
+                    QStringLiteral("english"));
         Tfrm_ppal* w = openDocument(newItems({"A"}));
         QCOMPARE(withoutMnemonic(w->action(QStringLiteral("buscar"))->text()),
                  QStringLiteral("Find"));
@@ -646,7 +646,7 @@ private slots:
     // menu, also once undo names a change and recent documents are listed.
     void everyCommandHasItsOwnMnemonic() {
         QFETCH(QString, language);
-        m_settings->write(QStringLiteral("opciones"), QStringLiteral("idioma"), language);
+        writeStored(*m_settings, QStringLiteral("opciones"), QStringLiteral("idioma"), language);
         Tfrm_ppal* w = openSample();
         w->selectNode(findNode(w->model()->tree(), QStringLiteral("B")));
         w->action(QStringLiteral("arriba"))->trigger();
@@ -682,11 +682,12 @@ private slots:
     }
 
     void damagedSettingsFallBackToDefaults() {
-        m_settings->write(QStringLiteral("posicion"), QStringLiteral("width"),
-                          QStringLiteral("wide"));
-        m_settings->write(QStringLiteral("fuentes"), QStringLiteral("nombre"),
-                          QStringLiteral("DejaVu Sans"));
-        m_settings->write(QStringLiteral("fuentes"), QStringLiteral("size"), QStringLiteral("big"));
+        writeStored(*m_settings, QStringLiteral("posicion"), QStringLiteral("width"),
+                    QStringLiteral("wide"));
+        writeStored(*m_settings, QStringLiteral("fuentes"), QStringLiteral("nombre"),
+                    QStringLiteral("DejaVu Sans"));
+        writeStored(*m_settings, QStringLiteral("fuentes"), QStringLiteral("size"),
+                    QStringLiteral("big"));
         Tfrm_ppal* w = openDocument(newItems({"A"}));
         // The default width, or the screen's where that is narrower.
         const int frame = w->frameGeometry().width() - w->width();

@@ -76,10 +76,10 @@ class TestRecovery : public MainWindowTest {
 private slots:
     void init() {
         setUpWindowTest();
-        m_settings->write(QStringLiteral("opciones"), QStringLiteral("idioma"),
-                          QStringLiteral("espanol"));
-        m_settings->write(QStringLiteral("opciones"), QStringLiteral("regexts"),
-                          QStringLiteral("0"));
+        writeStored(*m_settings, QStringLiteral("opciones"), QStringLiteral("idioma"),
+                    QStringLiteral("espanol"));
+        writeStored(*m_settings, QStringLiteral("opciones"), QStringLiteral("regexts"),
+                    QStringLiteral("0"));
     }
     void cleanup() { tearDownWindowTest(); }
 

@@ -100,8 +100,8 @@ private slots:
     void init() {
         setUpWindowTest();
         // A chosen language, so the first-run question does not close the window.
-        m_settings->write(QStringLiteral("opciones"), QStringLiteral("idioma"),
-                          QStringLiteral("espanol"));
+        writeStored(*m_settings, QStringLiteral("opciones"), QStringLiteral("idioma"),
+                    QStringLiteral("espanol"));
     }
     void cleanup() {
         m_view = nullptr;

@@ -112,8 +112,8 @@ private slots:
     void init() {
         setUpWindowTest();
         // A chosen language, so the first-run question does not close the window.
-        m_settings->write(QStringLiteral("opciones"), QStringLiteral("idioma"),
-                          QStringLiteral("espanol"));
+        writeStored(*m_settings, QStringLiteral("opciones"), QStringLiteral("idioma"),
+                    QStringLiteral("espanol"));
     }
     void cleanup() { tearDownWindowTest(); }
 
@@ -237,8 +237,8 @@ private slots:
     }
 
     void commandsFollowTheLanguage() {
-        m_settings->write(QStringLiteral("opciones"), QStringLiteral("idioma"),
-                          QStringLiteral("english"));
+        writeStored(*m_settings, QStringLiteral("opciones"), QStringLiteral("idioma"),
+                    QStringLiteral("english"));
         Tfrm_ppal* w = openActive();
         w->selectNode(node(QStringLiteral("D")));
         trigger("prioridadalta");

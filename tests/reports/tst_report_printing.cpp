@@ -71,8 +71,8 @@ class TestReportPrinting : public MainWindowTest {
 private slots:
     void init() {
         setUpWindowTest();
-        m_settings->write(Settings::opciones::idioma, QStringLiteral("espanol"));
-        m_settings->write(Settings::opciones::regexts, QStringLiteral("0"));
+        writeStored(*m_settings, Settings::opciones::idioma, QStringLiteral("espanol"));
+        writeStored(*m_settings, Settings::opciones::regexts, QStringLiteral("0"));
     }
     void cleanup() { tearDownWindowTest(); }
 

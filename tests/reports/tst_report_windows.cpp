@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,7 +61,7 @@ QString fechaForm(const QDate& day) {
 }
 
 QString stored(SettingsStore& settings, const SettingKey& key) {
-    return settings.text(QString(key.section), QString(key.key), QStringLiteral("<missing>"));
+    return settings.storedText(QString(key.section), QString(key.key), QStringLiteral("<missing>"));
 }
 
 // Deletes what deleteLater() scheduled, as the event loop would.
@@ -126,8 +127,8 @@ private slots:
         setUpWindowTest();
         m_browsers = {};
         // A chosen language, and no file-type registration at start.
-        m_settings->write(Settings::opciones::idioma, QStringLiteral("espanol"));
-        m_settings->write(Settings::opciones::regexts, QStringLiteral("0"));
+        writeStored(*m_settings, Settings::opciones::idioma, QStringLiteral("espanol"));
+        writeStored(*m_settings, Settings::opciones::regexts, QStringLiteral("0"));
     }
     void cleanup() {
         // The report windows go with the main window.
@@ -218,7 +219,7 @@ private slots:
     }
     void todayWindowStaysOnAScreen() {
         QFETCH(QString, storedPlace);
-        m_settings->write(Settings::ventanas::hoy, storedPlace);
+        writeStored(*m_settings, Settings::ventanas::hoy, storedPlace);
         open({"A"}, {m_today});
         m_window->action(QStringLiteral("verhoy"))->trigger();
         const QRect frame = windowOf<Tf_today>()->frameGeometry();
@@ -379,8 +380,9 @@ private slots:
         // Ticking "Texto" from its default stored it; the rest stays unwritten.
         QCOMPARE(stored(*m_settings, Settings::reportes::mostrartexto), QStringLiteral("1"));
         for (const SettingKey& key :
-             {SettingKey(Settings::reportes::fechadesde), Settings::reportes::fechahasta,
-              SettingKey(Settings::reportes::orden), SettingKey(Settings::reportes::completo),
+             {SettingKey(Settings::reportes::fechadesde),
+              SettingKey(Settings::reportes::fechahasta), SettingKey(Settings::reportes::orden),
+              SettingKey(Settings::reportes::completo),
               SettingKey(Settings::reportes::mostrarcompletados)})
             QCOMPARE(stored(*m_settings, key), QStringLiteral("<missing>"));
         // Texts come from the language file ("Cerrar " there loses its blank).
@@ -423,17 +425,20 @@ private slots:
         auto* button = openDialog()->findChild<QAbstractButton*>(control);
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
         QCOMPARE(button->isChecked(), checked);
-        QCOMPARE(m_settings->text(QStringLiteral("reportes"), key, QString()), value);
+        QCOMPARE(m_settings->storedText(QStringLiteral("reportes"), key, QString()), value);
         closeDialog();
         QCOMPARE(openDialog()->findChild<QAbstractButton*>(control)->isChecked(), reopened);
     }
 
     void otherStoredValuesAreReplaced() {
-        m_settings->write(Settings::reportes::orden, QStringLiteral("7"));
-        m_settings->write(Settings::reportes::completo, QStringLiteral("yes"));
-        m_settings->write(Settings::reportes::mostrarcompletados, QStringLiteral("x"));
+        writeStored(*m_settings, Settings::reportes::orden, QStringLiteral("7"));
+        writeStored(*m_settings, Settings::reportes::completo, QStringLiteral("yes"));
+        writeStored(*m_settings, Settings::reportes::mostrarcompletados, QStringLiteral("x"));
         open({"A"}, {m_today});
+        QSignalSpy written(m_settings, &SettingsStore::fileWritten);
         Tf_defreportexdia* d = openDialog();
+        // The restored choices are stored together.
+        QCOMPARE(written.count(), 1);
         QVERIFY(controls(d).rb_noorden->isChecked());
         QVERIFY(controls(d).rb_seleccion->isChecked());
         QVERIFY(controls(d).cb_completados->isChecked());
@@ -445,8 +450,8 @@ private slots:
     // Damaged stored dates, a word and numbers that are no dates, are reported
     // and the dialog opens on the defaults.
     void damagedDatesStillOpenTheDialog() {
-        m_settings->write(Settings::reportes::fechadesde, QStringLiteral("yesterday"));
-        m_settings->write(Settings::reportes::fechahasta, QStringLiteral("5"));
+        writeStored(*m_settings, Settings::reportes::fechadesde, QStringLiteral("yesterday"));
+        writeStored(*m_settings, Settings::reportes::fechahasta, QStringLiteral("5"));
         open({"A"}, {m_today});
         Tf_defreportexdia* d = openDialog();
         QVERIFY(!controls(d).dt_fechaini->isChecked());
@@ -458,7 +463,7 @@ private slots:
 
     void startPickerRemembersItsDate() {
         const QDate chosen(2024, 3, 5);
-        m_settings->write(Settings::reportes::fechadesde, fechaForm(chosen));
+        writeStored(*m_settings, Settings::reportes::fechadesde, fechaForm(chosen));
         open({"A"}, {m_today});
         Tf_defreportexdia* d = openDialog();
         QVERIFY(controls(d).dt_fechaini->isChecked());

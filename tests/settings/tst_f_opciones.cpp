@@ -46,7 +46,7 @@ class TestOpciones : public MainWindowTest {
         return m_window.get();
     }
     std::unique_ptr<Tf_opciones> openOptions() {
-        return std::make_unique<Tf_opciones>(m_window.get(), *m_services, *m_window);
+        return std::make_unique<Tf_opciones>(m_window.get(), *m_services);
     }
     // Keeps the first-run question out of tests about other things.
     Tfrm_ppal* startWithoutFirstRun(const QByteArray& settings) {
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(w->recentFiles().paths(), QStringList{"/docs/a.qnf"});
         QVERIFY(m_dialogs->asked.isEmpty());
         // Single calls after the dialog reach the file again.
-        m_settings->write(Settings::opciones::docinicio, QStringLiteral("1"));
+        writeStored(*m_settings, Settings::opciones::docinicio, QStringLiteral("1"));
         QVERIFY(readBytes(f_nombreIni(m_services->folder())).contains("docinicio=1"));
     }
 
@@ -232,6 +232,32 @@ private slots:
         controls(options).sb_aceptar->click();
         QVERIFY(
             readBytes(f_nombreIni(m_services->folder())).contains("docinicio=" + written + "\r\n"));
+    }
+
+    // A stored start-up choice means the same at start and in the dialog: only
+    // "1" asks for a blank document, as the dialog has always shown it.
+    void startupChoiceAgreesWithStart_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("blank");
+        QTest::newRow("last used") << QByteArray("0") << false;
+        QTest::newRow("blank document") << QByteArray("1") << true;
+        QTest::newRow("other number") << QByteArray("2") << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("no number") << QByteArray("x") << false;
+    }
+    void startupChoiceAgreesWithStart() {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, blank);
+        const QString last = m_dir->filePath(QStringLiteral("last.qnf"));
+        OutlineTree tree;
+        tree.addLastTopLevel(QStringLiteral("A"), newItemRecord());
+        f_guardarNodos(tree, last);
+        Tfrm_ppal* w =
+            startWithoutFirstRun(kSpanish + "docinicio=" + stored +
+                                 "\r\n\r\n[archivos]\r\nultimo=" + last.toLocal8Bit() + "\r\n");
+        QCOMPARE(w->docNuevo(), blank);
+        QCOMPARE(w->archivoActual() == last, !blank);
+        QCOMPARE(controls(openOptions()).rg_archivosItems->checkedId(), blank ? 1 : 0);
     }
 
     void autosaveInterval_data() {

@@ -96,21 +96,21 @@ void TestIniFile::settingsFileName() {
 
 void TestIniFile::singleCallReadLeavesFileUnchanged() {
     // A missing file is created empty and stays empty.
-    QCOMPARE(fresh().text(Settings::posicion::maintop), QStringLiteral("173"));
+    QCOMPARE(fresh().number(Settings::posicion::maintop), 173);
     QCOMPARE(fileBytes(), QByteArray());
 
     const QByteArray before = "[opciones]\r\nidioma=english\r\n";
     writeFileBytes(before);
     SettingsStore& store = fresh();
     QCOMPARE(store.text(Settings::opciones::idioma), QStringLiteral("english"));
-    QCOMPARE(store.text(Settings::opciones::regexts), QStringLiteral("1"));
+    QCOMPARE(store.flag(Settings::opciones::regexts), true);
     QCOMPARE(fileBytes(), before);
 }
 
 void TestIniFile::singleCallWriteRewritesWholeFile() {
     writeFileBytes("; hand-made\n[opciones]\nidioma = espanol\n[fuentes]\nsize=12\n");
     SettingsStore& store = fresh();
-    store.write(Settings::posicion::width, QStringLiteral("800"));
+    store.update([](SettingsEdit& edit) { edit.setNumber(Settings::posicion::width, 800); });
     store.write(Settings::opciones::idioma, QStringLiteral("english"));
     QCOMPARE(fileBytes(), QByteArray("[opciones]\r\nidioma=english\r\n\r\n"
                                      "[fuentes]\r\nsize=12\r\n\r\n"
@@ -120,11 +120,11 @@ void TestIniFile::singleCallWriteRewritesWholeFile() {
 void TestIniFile::namesMatchInAnyLetterCase() {
     writeFileBytes("[OPCIONES]\r\nAutoGuardado=5\r\nautoguardado=7\r\n[Opciones]\r\nregexts=0\r\n");
     SettingsStore& store = fresh();
-    QCOMPARE(store.text(Settings::opciones::autoguardado), QStringLiteral("7"));
-    QCOMPARE(store.text(Settings::opciones::regexts), QStringLiteral("0"));
+    QCOMPARE(store.number(Settings::opciones::autoguardado), 7);
+    QCOMPARE(store.flag(Settings::opciones::regexts), false);
 
     // A write updates the entry as spelled in the file instead of adding a twin.
-    store.write(Settings::opciones::autoguardado, QStringLiteral("9"));
+    store.update([](SettingsEdit& edit) { edit.setNumber(Settings::opciones::autoguardado, 9); });
     QCOMPARE(fileBytes(), QByteArray("[OPCIONES]\r\nAutoGuardado=9\r\nregexts=0\r\n\r\n"));
 }
 
@@ -134,22 +134,22 @@ void TestIniFile::draftDroppedLeavesFileUnchanged() {
     SettingsStore& store = fresh();
     {
         SettingsDraft draft(store);
-        QCOMPARE(draft.text(Settings::opciones::docinicio), QStringLiteral("0"));
-        draft.edit().setText(Settings::opciones::docinicio, QStringLiteral("1"));
-        QCOMPARE(draft.text(Settings::opciones::docinicio), QStringLiteral("1"));
+        QCOMPARE(draft.flag(Settings::opciones::docinicio), false);
+        draft.edit().setFlag(Settings::opciones::docinicio, true);
+        QCOMPARE(draft.flag(Settings::opciones::docinicio), true);
         QCOMPARE(fileBytes(), before);
     }
     QCOMPARE(fileBytes(), before);
-    QCOMPARE(store.text(Settings::opciones::docinicio), QStringLiteral("0"));
+    QCOMPARE(store.flag(Settings::opciones::docinicio), false);
 }
 
 void TestIniFile::draftCommittedWritesDefaultsItRead() {
     writeFileBytes("[opciones]\r\nidioma=espanol\r\n");
     SettingsStore& store = fresh();
     SettingsDraft draft(store);
-    draft.text(Settings::opciones::docinicio);
-    draft.text(Settings::opciones::autoguardado);
-    draft.text(Settings::opciones::regexts);
+    draft.flag(Settings::opciones::docinicio);
+    draft.number(Settings::opciones::autoguardado);
+    draft.flag(Settings::opciones::regexts);
     store.commit(draft);
     QCOMPARE(fileBytes(), QByteArray("[opciones]\r\nidioma=espanol\r\ndocinicio=0\r\n"
                                      "autoguardado=0\r\nregexts=1\r\n\r\n"));
@@ -173,10 +173,10 @@ void TestIniFile::commitKeepsWhatChangedMeanwhile() {
     writeFileBytes("[opciones]\r\nidioma=espanol\r\n");
     SettingsStore& store = fresh();
     SettingsDraft draft(store);
-    draft.text(Settings::opciones::autoguardado);
+    draft.number(Settings::opciones::autoguardado);
     draft.edit().setText(Settings::opciones::idioma, QStringLiteral("english"));
     store.update([](SettingsEdit& edit) {
-        edit.setText(Settings::opciones::autoguardado, QStringLiteral("5"));
+        edit.setNumber(Settings::opciones::autoguardado, 5);
         edit.setText(Settings::fuentes::nombre, QStringLiteral("Sans"));
         edit.setText(Settings::opciones::idioma, QStringLiteral("x"));
     });
@@ -226,7 +226,7 @@ void TestIniFile::unwritableFileRaisesAndKeepsContents() {
         f_nombreIni(ProgramFolder(m_dir->filePath(QStringLiteral("missing-folder/quillnest"))));
     SettingsStore& store = fresh();
     // Reading still works, with the defaults.
-    QCOMPARE(store.text(Settings::fuentes::size), QStringLiteral("10"));
+    QCOMPARE(store.number(Settings::fuentes::size), 10);
 
     SettingsDraft draft(store);
     try {
@@ -235,14 +235,15 @@ void TestIniFile::unwritableFileRaisesAndKeepsContents() {
     } catch (const EInOutError& error) {
         QVERIFY2(error.message().contains(m_file), qPrintable(error.message()));
     }
-    QVERIFY_THROWS_EXCEPTION(EInOutError,
-                             store.write(Settings::fuentes::size, QStringLiteral("12")));
+    QVERIFY_THROWS_EXCEPTION(EInOutError, store.update([](SettingsEdit& edit) {
+        edit.setNumber(Settings::fuentes::size, 12);
+    }));
     // What could not be written is not kept either, as if never changed.
-    QCOMPARE(store.text(Settings::fuentes::size), QStringLiteral("10"));
+    QCOMPARE(store.number(Settings::fuentes::size), 10);
 
     // Once the folder is there, writes reach the disk.
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("missing-folder")));
-    store.write(Settings::fuentes::size, QStringLiteral("12"));
+    store.update([](SettingsEdit& edit) { edit.setNumber(Settings::fuentes::size, 12); });
     QCOMPARE(fileBytes(), QByteArray("[fuentes]\r\nsize=12\r\n\r\n"));
 }
 
@@ -267,8 +268,9 @@ void TestIniFile::unreadableFileRaisesInsteadOfBeingReplaced() {
     SettingsStore& store = fresh();
     QVERIFY_THROWS_EXCEPTION(EInOutError, SettingsDraft{store});
     QVERIFY_THROWS_EXCEPTION(EInOutError, store.text(Settings::opciones::idioma));
-    QVERIFY_THROWS_EXCEPTION(EInOutError,
-                             store.write(Settings::fuentes::size, QStringLiteral("12")));
+    QVERIFY_THROWS_EXCEPTION(EInOutError, store.update([](SettingsEdit& edit) {
+        edit.setNumber(Settings::fuentes::size, 12);
+    }));
     QVERIFY(QFileInfo(m_file).isDir());
 }
 

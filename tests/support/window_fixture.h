@@ -14,6 +14,7 @@
 #include "scripted_dialogs.h"
 #include "services/widgets/program_services.h"
 #include "settings/settings_store.h"
+#include "stored_settings.h"
 
 #include <QObject>
 #include <QTemporaryDir>

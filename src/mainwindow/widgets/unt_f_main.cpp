@@ -329,14 +329,8 @@ void Tfrm_ppal::FormCreate(const QString& startupDocument) {
     show();
     if (const QString problem = f_takeLanguageProblem(); !problem.isEmpty())
         m_services.reportError(problem);
-    settingsStep([this] { m_recentFiles.f_cargarUltimos(m_services.settings().recentFiles()); });
+    settingsStep([this] { applySettings(); });
     settingsStep([this] { applyStoredFont(); });
-    settingsStep([this] {
-        setAutosaveMinutes(m_services.settings().number(Settings::opciones::autoguardado));
-    });
-    settingsStep([this] {
-        setBackupOnSave(m_services.settings().flag(Settings::opciones::copiaseguridad));
-    });
     settingsStep([this] { registerFileTypeAtStart(); });
     settingsStep([this] { applyStoredGeometry(); });
     // Unsaved work of a run that ended comes before any document.

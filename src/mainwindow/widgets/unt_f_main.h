@@ -8,7 +8,6 @@
 #include "document/unt_ultimosarchivos.h"
 #include "reports/widgets/report_host.h"
 #include "services/widgets/program_services.h"
-#include "settings/widgets/running_options.h"
 #include "settings/widgets/unt_f_about.h"
 
 #include <QFont>
@@ -39,7 +38,7 @@ class QToolBar;
 class QToolButton;
 class QStatusBar;
 
-class Tfrm_ppal : public QMainWindow, public RunningOptions, public DialogFolders {
+class Tfrm_ppal : public QMainWindow, public DialogFolders {
     Q_OBJECT
 public:
     // `settings` is read and written for the window's whole life and handed to
@@ -78,11 +77,8 @@ public:
     bool guardarcomoExecute();
     void guardarnodoExecute();
     void tm_autoguardadoTimer();
-    void setAutosaveMinutes(int minutes) override;
-    void setBackupOnSave(bool backup) override;
     void f_cerraraplicacion();
     RecentFiles& recentFiles() { return m_recentFiles; }
-    void f_borrarHistorial() override { m_recentFiles.f_borrarHistorial(); }
     // Where the file dialogs start: the document's own folder, else the
     // folder last chosen in one of them.
     QString startFolder() override;
@@ -241,6 +237,15 @@ private:
     // Registers the document file type when the settings ask for it; a failure
     // is reported and start-up goes on.
     void registerFileTypeAtStart();
+    // Takes what the options decide (the autosave interval, the backup choice
+    // and the recent files list) from the settings: at start and after every
+    // write of them, so that an accepted options dialog needs nothing else.
+    void applySettings();
+    // Autosave every so many minutes; 0 switches it off. The countdown goes on
+    // while the interval stays the same.
+    void setAutosaveMinutes(int minutes);
+    // Whether a save first keeps the file it replaces as "<name>~".
+    void setBackupOnSave(bool backup);
     void opcionesExecute();
     void helpExecute();
     void aboutExecute();

@@ -58,8 +58,7 @@ void Tfrm_ppal::chooseStartupDocument(const QString& argument) {
     } else {
         settingsStep([&] {
             const QString last = m_services.settings().text(Settings::archivos::ultimo);
-            if (!last.isEmpty() &&
-                m_services.settings().text(Settings::opciones::docinicio) == u"0")
+            if (!last.isEmpty() && !m_services.settings().flag(Settings::opciones::docinicio))
                 path = last;
         });
     }
@@ -432,7 +431,9 @@ void Tfrm_ppal::setAutosaveMinutes(int minutes) {
     // A timer interval is an int of milliseconds; longer periods are capped.
     constexpr int kMaxMinutes = std::numeric_limits<int>::max() / 60000;
     if (minutes > 0) {
-        tm_autoguardado.start(std::min(minutes, kMaxMinutes) * 60000);
+        const int interval = std::min(minutes, kMaxMinutes) * 60000;
+        if (!tm_autoguardado.isActive() || tm_autoguardado.interval() != interval)
+            tm_autoguardado.start(interval);
     } else {
         tm_autoguardado.stop();
     }

@@ -23,6 +23,18 @@ void Tfrm_ppal::connectSettingsActions() {
     connect(action(ActionName::help), &QAction::triggered, this, &Tfrm_ppal::helpExecute);
     connect(action(ActionName::about), &QAction::triggered, this, &Tfrm_ppal::aboutExecute);
     connect(&tm_init, &QTimer::timeout, this, &Tfrm_ppal::tm_initTimer);
+    connect(&m_services.settings(), &SettingsStore::fileWritten, this,
+            [this] { settingsStep([this] { applySettings(); }); });
+}
+
+void Tfrm_ppal::applySettings() {
+    SettingsStore& settings = m_services.settings();
+    setAutosaveMinutes(settings.number(Settings::opciones::autoguardado));
+    setBackupOnSave(settings.flag(Settings::opciones::copiaseguridad));
+    // The window's own changes of the list come back unchanged.
+    const QStringList recent = settings.recentFiles();
+    if (recent != m_recentFiles.paths())
+        m_recentFiles.f_cargarUltimos(recent);
 }
 
 void Tfrm_ppal::registerFileTypeAtStart() {
@@ -37,7 +49,7 @@ void Tfrm_ppal::registerFileTypeAtStart() {
 
 void Tfrm_ppal::opcionesExecute() {
     // Modal, and made afresh each time, so it always shows the stored settings.
-    Tf_opciones f_opciones(this, m_services, *this);
+    Tf_opciones f_opciones(this, m_services);
     m_services.dialogs().runModal(f_opciones);
 }
 

@@ -32,8 +32,8 @@ QDate sinFechaFinal() {
     return QDate(2040, 1, 1);
 }
 
-QString fechaForm(const QDate& day) {
-    return f_fechaHoraAEntero(QDateTime(day, QTime(0, 0)));
+qint32 fechaForm(const QDate& day) {
+    return packFecha(QDateTime(day, QTime(0, 0)));
 }
 
 // The day of a stored date. A damaged value is reported and counts as
@@ -47,10 +47,6 @@ QDate storedDay(UserDialogs& dialogs, const QString& value, const QDate& fallbac
     }
 }
 
-void storeFlag(SettingsStore& settings, const SettingKey& key, bool on) {
-    settings.update([&](SettingsEdit& edit) { edit.setFlag(key, on); });
-}
-
 // A stored sentinel leaves the picker unticked, today waiting for its tick.
 void restorePicker(OptionalDateEdit* picker, QDate& recordada, const QDate& day,
                    const QDate& sentinel) {
@@ -60,9 +56,11 @@ void restorePicker(OptionalDateEdit* picker, QDate& recordada, const QDate& day,
     picker->setChecked(inUse);
 }
 
-void storePicker(SettingsStore& settings, const SettingKey& key, const OptionalDateEdit* picker,
-                 const QDate& sentinel) {
-    settings.write(key, fechaForm(picker->isChecked() ? picker->date() : sentinel));
+void storePicker(SettingsStore& settings, const FechaSetting& setting,
+                 const OptionalDateEdit* picker, const QDate& sentinel) {
+    settings.update([&](SettingsEdit& edit) {
+        edit.setFecha(setting, fechaForm(picker->isChecked() ? picker->date() : sentinel));
+    });
 }
 
 // Ticking brings the remembered date back; clearing remembers the date shown.
@@ -209,18 +207,33 @@ void Tf_defreportexdia::f_open() {
     move(main.left(), main.top() + main.height() - frameGeometry().height());
 
     const QDate today = QDate::currentDate();
-    restorePicker(
-        dt_fechaini, fechaIniRecordada,
-        storedDay(m_context.dialogs, m_settings.text(reportes::fechadesde), sinFechaInicial()),
-        sinFechaInicial());
-    restorePicker(dt_fechafin, fechaFinRecordada,
-                  storedDay(m_context.dialogs,
-                            m_settings.text(reportes::fechahasta, fechaForm(today)), today),
+    const QString desde = m_settings.fecha(reportes::fechadesde, fechaForm(sinFechaInicial()));
+    restorePicker(dt_fechaini, fechaIniRecordada,
+                  storedDay(m_context.dialogs, desde, sinFechaInicial()), sinFechaInicial());
+    const QString hasta = m_settings.fecha(reportes::fechahasta, fechaForm(today));
+    restorePicker(dt_fechafin, fechaFinRecordada, storedDay(m_context.dialogs, hasta, today),
                   sinFechaFinal());
-    (m_settings.text(reportes::orden) == u"0" ? rb_fecha : rb_noorden)->setChecked(true);
+    // The choices that differ from the controls' first state store themselves
+    // as they are restored, all in one write.
+    m_restored.emplace();
+    (m_settings.flag(reportes::orden) ? rb_noorden : rb_fecha)->setChecked(true);
     cb_completados->setChecked(m_settings.flag(reportes::mostrarcompletados));
     cb_texto->setChecked(m_settings.flag(reportes::mostrartexto));
     (m_settings.flag(reportes::completo) ? rb_Completo : rb_seleccion)->setChecked(true);
+    const QList<std::function<void(SettingsEdit&)>> restored = std::move(*m_restored);
+    m_restored.reset();
+    if (!restored.isEmpty())
+        m_settings.update([&](SettingsEdit& edit) {
+            for (const auto& change : restored)
+                change(edit);
+        });
+}
+
+void Tf_defreportexdia::store(const std::function<void(SettingsEdit&)>& change) {
+    if (m_restored)
+        m_restored->append(change);
+    else
+        m_settings.update(change);
 }
 
 void Tf_defreportexdia::dt_fechainiChange() {
@@ -241,31 +254,33 @@ void Tf_defreportexdia::dt_fechafinClick() {
 
 void Tf_defreportexdia::rb_fechaClick() {
     if (rb_fecha->isChecked())
-        m_settings.write(reportes::orden, QStringLiteral("0"));
+        store([](SettingsEdit& edit) { edit.setFlag(reportes::orden, false); });
 }
 
 void Tf_defreportexdia::rb_noordenClick() {
     if (rb_noorden->isChecked())
-        m_settings.write(reportes::orden, QStringLiteral("1"));
+        store([](SettingsEdit& edit) { edit.setFlag(reportes::orden, true); });
 }
 
 void Tf_defreportexdia::rb_CompletoClick() {
     if (rb_Completo->isChecked())
-        storeFlag(m_settings, reportes::completo, true);
+        store([](SettingsEdit& edit) { edit.setFlag(reportes::completo, true); });
 }
 
 void Tf_defreportexdia::rb_seleccionClick() {
     if (rb_seleccion->isChecked())
-        storeFlag(m_settings, reportes::completo, false);
+        store([](SettingsEdit& edit) { edit.setFlag(reportes::completo, false); });
 }
 
 void Tf_defreportexdia::cb_completadosClick() {
-    storeFlag(m_settings, reportes::mostrarcompletados, cb_completados->isChecked());
+    const bool on = cb_completados->isChecked();
+    store([on](SettingsEdit& edit) { edit.setFlag(reportes::mostrarcompletados, on); });
 }
 
 // "Solo terminales" is never stored; a click on it stores "Texto" again.
 void Tf_defreportexdia::cb_textoClick() {
-    storeFlag(m_settings, reportes::mostrartexto, cb_texto->isChecked());
+    const bool on = cb_texto->isChecked();
+    store([on](SettingsEdit& edit) { edit.setFlag(reportes::mostrartexto, on); });
 }
 
 void Tf_defreportexdia::bt_mostrarClick() {

@@ -7,9 +7,13 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QList>
 #include <QPointer>
+#include <functional>
+#include <optional>
 
 class OptionalDateEdit;
+class SettingsEdit;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -68,7 +72,11 @@ private:
     void rb_seleccionClick();
     void cb_completadosClick();
     void cb_textoClick();
+    // Stores a choice at once, or with the others that f_open restores.
+    void store(const std::function<void(SettingsEdit&)>& change);
 
     ReportContext m_context;
     SettingsStore& m_settings;
+    // While f_open restores the choices, what their handlers store.
+    std::optional<QList<std::function<void(SettingsEdit&)>>> m_restored;
 };

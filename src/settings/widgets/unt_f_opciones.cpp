@@ -8,7 +8,6 @@
 #include "services/widgets/user_dialogs.h"
 #include "settings/settings_keys.h"
 #include "settings/unt_extensiones.h"
-#include "settings/widgets/running_options.h"
 #include "settings/widgets/unt_help_ui.h"
 
 #include <QButtonGroup>
@@ -39,10 +38,10 @@ QString itemKey(const QString& name, int index) {
 
 } // namespace
 
-Tf_opciones::Tf_opciones(QWidget* parent, ProgramServices& services, RunningOptions& running)
+Tf_opciones::Tf_opciones(QWidget* parent, ProgramServices& services)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint),
-      m_services(services), m_draft(services.settings()), m_running(running) {
+      m_services(services), m_draft(services.settings()) {
     setObjectName(QStringLiteral("f_opciones"));
     setModal(true);
     createControls();
@@ -150,7 +149,7 @@ QWidget* Tf_opciones::createGeneralTab() {
 
 void Tf_opciones::FormCreate() {
     namespace opciones = Settings::opciones;
-    rg_archivosItems->button(m_draft.number(opciones::docinicio) == 1 ? 1 : 0)->setChecked(true);
+    rg_archivosItems->button(m_draft.flag(opciones::docinicio) ? 1 : 0)->setChecked(true);
 
     const QString language = f_getIdioma();
     m_initialLanguageIndex = language == kNoLanguage ? -1 : language == kEspanol ? 0 : 1;
@@ -197,7 +196,7 @@ void Tf_opciones::rg_archivosClick() {
 }
 
 void Tf_opciones::ed_autoguardadoChange() {
-    m_draft.edit().setText(Settings::opciones::autoguardado, ed_autoguardado->text());
+    m_draft.edit().setNumber(Settings::opciones::autoguardado, ud_autoguardado->value());
 }
 
 int Tf_opciones::languageIndex() const {
@@ -207,7 +206,6 @@ int Tf_opciones::languageIndex() const {
 
 void Tf_opciones::sb_aceptarClick() {
     namespace opciones = Settings::opciones;
-    m_running.setAutosaveMinutes(ud_autoguardado->value());
     // A language whose selection was cleared stays as it is; it does not
     // become English.
     const int language = languageIndex();
@@ -222,12 +220,9 @@ void Tf_opciones::sb_aceptarClick() {
             m_services.dialogs().showError(this, error.message());
         }
     }
-    if (cb_borrarhistorial->isChecked()) {
-        m_running.f_borrarHistorial();
+    if (cb_borrarhistorial->isChecked())
         m_draft.edit().setRecentFiles({});
-    }
     m_draft.edit().setFlag(opciones::copiaseguridad, cb_copiaseguridad->isChecked());
-    m_running.setBackupOnSave(cb_copiaseguridad->isChecked());
     m_services.settings().commit(m_draft);
     QDialog::accept();
 }

@@ -2,7 +2,8 @@
 // The options dialog: start-up document, autosave interval, language, file
 // type registration and clearing the recent documents. It works on a draft of
 // the settings taken at creation, so its writes reach the file only on
-// Aceptar, in one write, and Cancelar leaves the file exactly as it was.
+// Aceptar, in one write, and Cancelar leaves the file exactly as it was. The
+// running program takes the accepted choices from the settings.
 
 #include "settings/settings_store.h"
 
@@ -19,7 +20,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
-class RunningOptions;
 
 // Spin buttons with their text field, which the dialog names on its own.
 class MinutesSpinBox : public QSpinBox {
@@ -31,11 +31,9 @@ public:
 class Tf_opciones : public QDialog {
     Q_OBJECT
 public:
-    // Takes a draft of `settings`, committed on accept; `running` receives
-    // the autosave interval, the backup choice and the clearing of the recent
-    // documents on accept. A dialog that goes without either button keeps
-    // none of its changes.
-    Tf_opciones(QWidget* parent, ProgramServices& services, RunningOptions& running);
+    // Takes a draft of the services' settings, committed on accept. A dialog
+    // that goes without either button keeps none of its changes.
+    Tf_opciones(QWidget* parent, ProgramServices& services);
 
     void f_setTextos();
     void rg_archivosClick();
@@ -73,6 +71,5 @@ private:
 
     ProgramServices& m_services;
     SettingsDraft m_draft;
-    RunningOptions& m_running;
     int m_initialLanguageIndex = -1;
 };
