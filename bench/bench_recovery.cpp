@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kItemsPerStep = 4000; // as the main window gathers them
+constexpr int kItemsPerStep = 4000; // as the document session gathers them
 constexpr int kRuns = 5;
 
 double median(std::vector<double> values) {
@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
             bytes = builder.take();
             QElapsedTimer write;
             write.start();
-            if (!store.write(bytes, QStringLiteral("/docs/bench.qnf"), false).isEmpty())
+            if (!store.writeOffThread(bytes, QStringLiteral("/docs/bench.qnf"), false).isEmpty())
                 return 1;
             written.push_back(double(write.nsecsElapsed()) / 1e6);
         }

@@ -83,12 +83,22 @@ std::vector<LeftCopy> RecoveryStore::leftCopies() const {
     return copies;
 }
 
-QString RecoveryStore::write(const QByteArray& document, const QString& documentPath,
-                             bool isNew) const {
+void RecoveryStore::write(const QByteArray& document, const QString& documentPath,
+                          bool isNew) const {
+    if (const QString reason = writeOffThread(document, documentPath, isNew); !reason.isEmpty())
+        throw writeFailure(reason);
+}
+
+QString RecoveryStore::writeOffThread(const QByteArray& document, const QString& documentPath,
+                                      bool isNew) const {
     QString reason;
     if (!writeWholeFile(m_file, recoveryBytes(document, documentPath, isNew), reason))
-        return f_getTexto(Messages::documentoNoEscrito).arg(m_file, reason);
+        return reason;
     return {};
+}
+
+EInOutError RecoveryStore::writeFailure(const QString& reason) const {
+    return EInOutError(f_getTexto(Messages::documentoNoEscrito).arg(m_file, reason));
 }
 
 void RecoveryStore::remove() {

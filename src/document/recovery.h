@@ -6,6 +6,7 @@
 // it belongs to. Each run writes its own copy and holds a lock beside it; a
 // copy whose lock nobody holds was left by a run that has ended.
 
+#include "base/errors.h"
 #include "document/outline_tree.h"
 
 #include <QDateTime>
@@ -43,9 +44,15 @@ public:
     // Copies left by runs that have ended, oldest first.
     std::vector<LeftCopy> leftCopies() const;
     // Writes this run's copy whole, replacing the one before, from the
-    // document's bytes (documentBytes). Safe on another thread. Returns the
-    // error's message, or nothing.
-    QString write(const QByteArray& document, const QString& documentPath, bool isNew) const;
+    // document's bytes (documentBytes). Throws EInOutError.
+    void write(const QByteArray& document, const QString& documentPath, bool isNew) const;
+    // The same on a writer thread: it reads nothing the program's thread
+    // writes (the language table among them) and throws nothing. Returns the
+    // system's reason for a failure, empty once the copy is written;
+    // writeFailure makes that the error the user reads, on the program's thread.
+    QString writeOffThread(const QByteArray& document, const QString& documentPath,
+                           bool isNew) const;
+    EInOutError writeFailure(const QString& reason) const;
     // Removes this run's copy (saved, dropped or closed).
     void remove();
     bool hasCopy() const;

@@ -4,6 +4,7 @@
 #include "base/mnemonics.h"
 #include "base/program_folder.h"
 #include "document/document_file.h"
+#include "document/document_session.h"
 #include "language/unt_idioma.h"
 #include "mainwindow/widgets/outline_model.h"
 #include "mainwindow/widgets/unt_f_main.h"
@@ -186,12 +187,12 @@ private slots:
         Tfrm_ppal* w = start();
         QVERIFY(controls(w).tm_autoguardado->isActive());
         QCOMPARE(controls(w).tm_autoguardado->interval(), 300000);
-        w->tm_autoguardadoTimer();
+        w->session().tm_autoguardadoTimer();
         QVERIFY(w->docNuevo()); // a new document is not saved by the timer
         QCOMPARE(m_dialogs->asked, QStringList());
 
         w = startChanged();
-        w->tm_autoguardadoTimer();
+        w->session().tm_autoguardadoTimer();
         QVERIFY(!w->docModificado());
         QCOMPARE(outlineLines(*readDocument(path("a.qnf"), defaults)), QStringList{"A changed"});
 
@@ -321,7 +322,7 @@ private slots:
         else
             writeDocument(path("a.qnf"), {"Theirs"});
         // The autosave leaves it alone and says so.
-        w->tm_autoguardadoTimer();
+        w->session().tm_autoguardadoTimer();
         QVERIFY(w->statusText().contains(QStringLiteral("a.qnf")));
         QVERIFY(w->docModificado());
         QVERIFY(m_dialogs->asked.isEmpty());

@@ -9,8 +9,8 @@
 #include "base/errors.h"
 #include "base/unt_constantes.h"
 #include "document/document_file.h"
+#include "document/document_session.h"
 #include "document/outline_document.h"
-#include "document/recovery.h"
 #include "language/messages.h"
 #include "language/unt_idioma.h"
 #include "mainwindow/widgets/action_images.h"
@@ -44,7 +44,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextDocument>
-#include <QThreadPool>
 #include <QToolBar>
 #include <QToolButton>
 #include <utility>
@@ -58,7 +57,8 @@ Tfrm_ppal::Tfrm_ppal(ProgramServices& services, const QString& startupDocument, 
     setObjectName(QStringLiteral("frm_ppal"));
     setWindowTitle(QString(Unt_constantes::producto));
     setMinimumSize(620, 240);
-    m_document = new OutlineDocument(this);
+    m_session = new DocumentSession(m_services.recoveryFolder(), this);
+    m_document = &m_session->document();
     m_model = new OutlineModel(m_document, this);
     createActions();
     createMenus();
@@ -67,7 +67,7 @@ Tfrm_ppal::Tfrm_ppal(ProgramServices& services, const QString& startupDocument, 
     connectEditor();
     connectSettingsActions();
     connectHistory();
-    connectRecovery();
+    connectSession();
     FormCreate(startupDocument);
 }
 
@@ -129,11 +129,8 @@ void Tfrm_ppal::createActions() {
         connect(recent, &QAction::triggered, this,
                 [this, recent] { f_abrirarchivoultimo(recent->data().toString()); });
     }
-    connect(&m_recentFiles, &RecentFiles::changed, this, &Tfrm_ppal::refreshRecentActions);
     tm_init.setObjectName(QStringLiteral("tm_init"));
     tm_init.setSingleShot(true);
-    tm_autoguardado.setObjectName(QStringLiteral("tm_autoguardado"));
-    connect(&tm_autoguardado, &QTimer::timeout, this, &Tfrm_ppal::tm_autoguardadoTimer);
     connect(action(ActionName::fuentes), &QAction::triggered, this, &Tfrm_ppal::fuentesExecute);
     connect(action(ActionName::agregarnodo), &QAction::triggered, this,
             &Tfrm_ppal::agregarnodoExecute);

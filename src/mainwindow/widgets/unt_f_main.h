@@ -2,7 +2,7 @@
 // The main window: the item tree beside the editor of the selected item, with
 // the menus, tool bars and shortcuts of every command.
 
-#include "document/file_stamp.h"
+#include "document/document_file.h"
 #include "document/outline_tree.h"
 #include "document/unt_clipboard.h"
 #include "document/unt_ultimosarchivos.h"
@@ -18,9 +18,7 @@
 #include <functional>
 
 class FindDialog;
-class DocumentBytesBuilder;
-class QThreadPool;
-class RecoveryStore;
+class DocumentSession;
 class OutlineDocument;
 class OutlineModel;
 class OutlineView;
@@ -52,19 +50,19 @@ public:
     OutlineModel* model() const { return m_model; }
     // The open document: every change of it goes through here.
     OutlineDocument* document() const { return m_document; }
+    // Its file, saving, autosave, recovery copies and the recent files list.
+    DocumentSession& session() const { return *m_session; }
     OutlineNode* selectedNode() const;
     void selectNode(OutlineNode* node);
 
     bool docModificado() const;
-    bool docNuevo() const { return m_docNuevo; }
-    const QString& archivoActual() const { return m_archivoActual; }
+    bool docNuevo() const;
+    const QString& archivoActual() const;
     bool ventanaIniciada() const { return m_ventanaIniciada; }
 
     // Document state (reading, writing and the questions around them).
     void f_setStatus(const QString& text);
     QString statusText() const;
-    void f_asignararchivo(const QString& path);
-    void f_abrirArchivo();
     void f_actualizarTextoNodo();
     // Asks about unsaved changes; false when the user cancelled, or when a
     // save that was asked for did not happen.
@@ -76,9 +74,8 @@ public:
     bool guardarExecute();
     bool guardarcomoExecute();
     void guardarnodoExecute();
-    void tm_autoguardadoTimer();
     void f_cerraraplicacion();
-    RecentFiles& recentFiles() { return m_recentFiles; }
+    RecentFiles& recentFiles();
     // Where the file dialogs start: the document's own folder, else the
     // folder last chosen in one of them.
     QString startFolder() override;
@@ -122,8 +119,7 @@ private:
     QLabel* sb_status1 = nullptr;
     QMenu* pm_tv_lista = nullptr;
     QMenu* pm_re_texto = nullptr;
-    // Children of the window, so they are found by name like its controls.
-    QTimer tm_autoguardado{this};
+    // A child of the window, so it is found by name like its controls.
     QTimer tm_init{this};
 
     // The names assistive technology reads for controls that show no caption.
@@ -140,32 +136,22 @@ private:
     void applyStoredFont();
     void applyStoredGeometry();
     void chooseStartupDocument(const QString& argument);
-    // Reads a whole document, showing progress and holding back user input;
-    // nothing on screen changes here. Throws when the file cannot be read.
-    std::unique_ptr<OutlineTree> readDocumentFile(const QString& path);
-    // Shows an outline under the current name with an empty history: one read
-    // from its file, or (not in its file) one with changes still to save.
-    void showOutline(std::unique_ptr<OutlineTree> tree, bool inFile);
-    // Shows an outline read from its file, and says the window is ready.
-    void showDocument(std::unique_ptr<OutlineTree> tree);
-    // Recovery copies: this run's, written a moment after a change while the
-    // document has unsaved changes; and those a run that ended left behind,
-    // offered at start. True when one was restored.
-    void connectRecovery();
-    // Starts a copy: its bytes are gathered a part at a time between events,
-    // then written on a thread of their own, so the user never waits.
-    void writeRecoveryCopy();
-    void continueRecoveryCopy();
-    // Waits for a copy being written, then removes this run's copy.
-    void removeRecoveryCopy();
+    // What the window shows of the session: the title, the status, the
+    // recent documents, and the editor's text brought into the document
+    // before it is written.
+    void connectSession();
+    // The status shows which item is being read, at most every 100 ms, while
+    // no command can run: user input waits until the read is over.
+    ReadProgress readProgress();
+    // After a document took the place of another: its first item is selected.
+    void showFirstItem();
+    // Copies of unsaved work that runs that ended left behind, offered at
+    // start. True when one was restored.
     bool offerRecovery();
     // Save, by the user or by autosave; see guardarExecute.
     bool save(bool automatic);
-    // Saves the whole document to the path, which becomes its name.
-    void saveDocumentTo(const QString& path);
-    // Writes an outline to a document file, first keeping the file it
-    // replaces as a backup when the options ask for one.
-    void writeOutline(const OutlineTree& tree, const QString& path);
+    // Saves the whole document to its own file, or under a new name.
+    void saveDocument(const QString& newName = QString());
     // The file name chosen in the save dialog, asking before overwriting;
     // empty when the user cancelled.
     QString chooseSaveName();
@@ -177,9 +163,7 @@ private:
     // cannot be read or written is reported once per run, and stops neither
     // start-up nor the document operation around the step.
     void settingsStep(const std::function<void()>& step);
-    // Changes the recent list and, when the change says so, stores it, as a
-    // settings step.
-    void updateRecentFiles(const std::function<bool()>& change);
+    void storeRecentFiles();
 
     // Item editor.
     void tv_listaChanging(OutlineNode* oldNode, OutlineNode* newNode);
@@ -241,11 +225,6 @@ private:
     // and the recent files list) from the settings: at start and after every
     // write of them, so that an accepted options dialog needs nothing else.
     void applySettings();
-    // Autosave every so many minutes; 0 switches it off. The countdown goes on
-    // while the interval stays the same.
-    void setAutosaveMinutes(int minutes);
-    // Whether a save first keeps the file it replaces as "<name>~".
-    void setBackupOnSave(bool backup);
     void opcionesExecute();
     void helpExecute();
     void aboutExecute();
@@ -273,18 +252,8 @@ private:
     QFont m_dialogFont;
 
     ProgramServices& m_services;
-    RecentFiles m_recentFiles;
-    bool m_reading = false;
+    DocumentSession* m_session = nullptr; // a child
     bool m_settingsErrorShown = false;
-    bool m_backupOnSave = true;
-    FileStamp m_fileStamp; // the document's file as last read or written
-    std::unique_ptr<RecoveryStore> m_recovery;
-    QTimer m_recoveryTimer;
-    std::unique_ptr<DocumentBytesBuilder> m_recoveryBytes; // a copy being gathered
-    std::unique_ptr<QThreadPool> m_recoveryWriter;         // one copy written at a time
-    bool m_restored = false;                               // the document came from a recovery copy
-    QString m_archivoActual;
-    bool m_docNuevo = false;
     bool m_ventanaIniciada = false;
 
     // Editor guards: the program's own updates of the controls are no edits.

@@ -5,6 +5,7 @@
 #include "mainwindow/widgets/main_actions.h"
 
 #include "base/errors.h"
+#include "document/document_session.h"
 #include "document/outline_document.h"
 #include "language/unt_idioma.h"
 #include "services/widgets/program_services.h"
@@ -29,12 +30,12 @@ void Tfrm_ppal::connectSettingsActions() {
 
 void Tfrm_ppal::applySettings() {
     SettingsStore& settings = m_services.settings();
-    setAutosaveMinutes(settings.number(Settings::opciones::autoguardado));
-    setBackupOnSave(settings.flag(Settings::opciones::copiaseguridad));
+    m_session->setAutosaveMinutes(settings.number(Settings::opciones::autoguardado));
+    m_session->setBackupOnSave(settings.flag(Settings::opciones::copiaseguridad));
     // The window's own changes of the list come back unchanged.
     const QStringList recent = settings.recentFiles();
-    if (recent != m_recentFiles.paths())
-        m_recentFiles.f_cargarUltimos(recent);
+    if (recent != recentFiles().paths())
+        recentFiles().f_cargarUltimos(recent);
 }
 
 void Tfrm_ppal::registerFileTypeAtStart() {
