@@ -73,27 +73,23 @@ private slots:
         QCOMPARE(m_settings->text(Settings::carpetas::ultima), path("work"));
     }
 
+    // The document's own state through new, save as and save is the
+    // session's (tst_document_session); here, what the window shows of it.
     void stateTable() {
         Tfrm_ppal* w = start();
-        QVERIFY(w->docNuevo());
-        QVERIFY(w->docModificado());
-        QCOMPARE(w->archivoActual(), QStringLiteral("NUEVO  ARCHIVO.qnf"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Quillnest - NUEVO  ARCHIVO.qnf[*]"));
         QVERIFY(w->isWindowModified());
-        QVERIFY(w->recentFiles().paths().isEmpty());
 
         m_dialogs->fileNames = {path("b.qnf")};
         QVERIFY(w->guardarExecute());
-        QVERIFY(!w->docNuevo());
-        QVERIFY(!w->docModificado());
-        QCOMPARE(w->archivoActual(), path("b.qnf"));
-        QCOMPARE(w->recentFiles().paths(), QStringList{path("b.qnf")});
+        QCOMPARE(w->windowTitle(), QStringLiteral("Quillnest - b.qnf[*]"));
+        QVERIFY(!w->isWindowModified());
         QCOMPARE(w->statusText(), QStringLiteral("Listo"));
 
         w->action(QStringLiteral("agregarnodo"))->trigger();
-        QVERIFY(w->docModificado());
+        QVERIFY(w->isWindowModified());
         w->action(QStringLiteral("guardar"))->trigger();
-        QVERIFY(!w->docModificado());
+        QVERIFY(!w->isWindowModified());
         QCOMPARE(outlineLines(*readDocument(path("b.qnf"), defaults)).size(), 2);
 
         // Saving with no changes writes nothing and says nothing.
@@ -201,21 +197,12 @@ private slots:
         QVERIFY(!controls(start()).tm_autoguardado->isActive());
     }
 
-    void failedOpenChangesNothing() {
+    // A file that cannot be read from the open dialog changes nothing
+    // (tst_document_session); from the recent list, the error is shown and
+    // the path leaves the list.
+    void failedOpenFromTheRecentList() {
         writeDocument(path("a.qnf"), {"A"});
         Tfrm_ppal* w = start(path("a.qnf"));
-        QFile damaged(path("bad.qnf"));
-        QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write("0\r\n0\r\n1\r\nhalf");
-        damaged.close();
-        m_dialogs->fileNames = {path("bad.qnf")};
-        QVERIFY_THROWS_EXCEPTION(QuillnestError, w->recuperarExecute());
-        QCOMPARE(w->archivoActual(), path("a.qnf"));
-        QCOMPARE(outlineLines(w->model()->tree()), QStringList{"A"});
-        QVERIFY(!w->docModificado());
-        QCOMPARE(w->recentFiles().paths(), QStringList{path("a.qnf")});
-
-        // From the recent list: the error is shown and the path leaves the list.
         w->recentFiles().f_agregarUltimo(path("gone.qnf"));
         w->f_abrirarchivoultimo(path("gone.qnf"));
         QCOMPARE(m_dialogs->asked.size(), 1);
@@ -414,18 +401,11 @@ private slots:
         Tfrm_ppal* w = start(path("a.qnf"));
         w->selectNode(w->model()->tree().firstTopLevel()->firstChild());
         const QStringList outlineBefore = outlineLines(w->model()->tree());
-        const QByteArray fileBefore = readBytes(path("a.qnf"));
         m_dialogs->fileNames = {path("b.qnf")};
         w->guardarnodoExecute();
         QCOMPARE(outlineLines(*readDocument(path("b.qnf"), defaults)), QStringList({"B", "  C"}));
-        QVERIFY(readBytes(path("b.qnf")).startsWith("0\r\n0\r\n0\r\nB\r\n"));
-        QCOMPARE(w->archivoActual(), path("a.qnf"));
-        QVERIFY(!w->docModificado());
-        QCOMPARE(w->recentFiles().paths(), QStringList{path("a.qnf")});
-        // The open document is untouched: its items, its history and its file.
+        // What else the save leaves as it was is the session's (tst_document_session).
         QCOMPARE(outlineLines(w->model()->tree()), outlineBefore);
-        QVERIFY(!w->document()->canUndo());
-        QCOMPARE(readBytes(path("a.qnf")), fileBefore);
     }
 
     void startupDocument_data() {
