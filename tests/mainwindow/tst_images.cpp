@@ -33,8 +33,8 @@ struct Image {
 QList<std::pair<QString, Image>> everyImage() {
     QList<std::pair<QString, Image>> images;
     for (const ActionSpec& action : mainActions())
-        if (action.image >= 0)
-            images.push_back({action.name, {actionImage(action.image), QPalette::Window}});
+        if (action.image)
+            images.push_back({action.name, {action.image(), QPalette::Window}});
     for (const int progress : {0, 7, 14})
         images.push_back({QStringLiteral("progress %1").arg(progress),
                           {ItemImages::progressImage(progress), QPalette::Base}});
@@ -125,7 +125,7 @@ private slots:
     // The glyphs take the palette's text colour: dark on a light palette, light
     // on a dark one, and they follow a palette changed while the program runs.
     void glyphsTakeThePaletteTextColour() {
-        const QIcon cut = actionImage(13);
+        const QIcon cut = ActionImages::cut();
         const auto lightestInk = [&cut] {
             const QImage image = cut.pixmap(QSize(16, 16), 2.0).toImage();
             int lightest = -1;

@@ -13,12 +13,12 @@
 #include "document/outline_document.h"
 #include "language/messages.h"
 #include "language/unt_idioma.h"
-#include "mainwindow/widgets/action_images.h"
 #include "mainwindow/widgets/date_field.h"
 #include "mainwindow/widgets/main_actions.h"
 #include "mainwindow/widgets/outline_model.h"
 #include "mainwindow/widgets/outline_view.h"
 #include "mainwindow/widgets/plain_text_editor.h"
+#include "services/widgets/command_guard.h"
 #include "services/widgets/control_texts.h"
 #include "services/widgets/program_services.h"
 #include "services/widgets/qt_translations.h"
@@ -61,11 +61,11 @@ Tfrm_ppal::Tfrm_ppal(ProgramServices& services, const QString& startupDocument, 
     m_document = &m_session->document();
     m_model = new OutlineModel(m_document, this);
     createActions();
-    createMenus();
-    createToolBars();
+    createActionLists();
     createLayout();
     connectEditor();
-    connectSettingsActions();
+    connectTimers();
+    connectSettings();
     connectHistory();
     connectSession();
     FormCreate(startupDocument);
@@ -89,13 +89,12 @@ bool Tfrm_ppal::docModificado() const {
 
 void Tfrm_ppal::connectHistory() {
     connect(m_document, &OutlineDocument::modifiedChanged, this, &QWidget::setWindowModified);
-    connect(m_document, &OutlineDocument::changed, this, &Tfrm_ppal::updateUndoActions);
-    connect(m_document, &OutlineDocument::resetDone, this, &Tfrm_ppal::updateUndoActions);
+    connect(m_document, &OutlineDocument::changed, this, &Tfrm_ppal::updateActions);
+    connect(m_document, &OutlineDocument::resetDone, this, &Tfrm_ppal::updateActions);
     QTextDocument* text = re_texto->document();
-    connect(text, &QTextDocument::undoAvailable, this, &Tfrm_ppal::updateUndoActions);
-    connect(text, &QTextDocument::redoAvailable, this, &Tfrm_ppal::updateUndoActions);
-    connect(action(ActionName::deshacer), &QAction::triggered, this, &Tfrm_ppal::deshacerExecute);
-    connect(action(ActionName::rehacer), &QAction::triggered, this, &Tfrm_ppal::rehacerExecute);
+    connect(text, &QTextDocument::undoAvailable, this, &Tfrm_ppal::updateActions);
+    connect(text, &QTextDocument::redoAvailable, this, &Tfrm_ppal::updateActions);
+    connect(re_texto, &QPlainTextEdit::copyAvailable, this, &Tfrm_ppal::updateActions);
 }
 
 void Tfrm_ppal::createActions() {
@@ -106,55 +105,43 @@ void Tfrm_ppal::createActions() {
         action->setToolTip(entry.hint.isEmpty() ? entry.caption : entry.hint);
         action->setShortcuts(entry.shortcuts);
         action->setCheckable(entry.checkable);
-        if (entry.image >= 0)
-            action->setIcon(actionImage(entry.image));
+        action->setVisible(entry.visible);
+        if (entry.image)
+            action->setIcon(entry.image());
+        if (entry.execute)
+            connect(action, &QAction::triggered, this,
+                    [this, &entry, action] { runAction(entry, *action); });
         m_actions.insert(entry.name, action);
         addAction(action); // shortcuts work wherever the focus is in the window
     }
-    for (const QString& name : recentActionNames())
-        action(name)->setVisible(false);
-    action(ActionName::buscarsiguiente)->setEnabled(false);
-    action(ActionName::buscarsiguiente)->setVisible(false);
+}
 
-    connect(action(ActionName::salir), &QAction::triggered, this, &QWidget::close);
-    connect(action(ActionName::nuevodoc), &QAction::triggered, this, &Tfrm_ppal::nuevodocExecute);
-    connect(action(ActionName::recuperar), &QAction::triggered, this, &Tfrm_ppal::recuperarExecute);
-    connect(action(ActionName::guardar), &QAction::triggered, this, &Tfrm_ppal::guardarExecute);
-    connect(action(ActionName::guardarcomo), &QAction::triggered, this,
-            &Tfrm_ppal::guardarcomoExecute);
-    connect(action(ActionName::guardarnodo), &QAction::triggered, this,
-            &Tfrm_ppal::guardarnodoExecute);
-    for (const QString& name : recentActionNames()) {
-        QAction* recent = action(name);
-        connect(recent, &QAction::triggered, this,
-                [this, recent] { f_abrirarchivoultimo(recent->data().toString()); });
+void Tfrm_ppal::runAction(const ActionSpec& entry, QAction& action) {
+    if (entry.whileEditing == WhileEditing::idle && editing())
+        return;
+    runCommand(m_services.dialogs(), this, [&] { entry.execute(*this, action); });
+}
+
+void Tfrm_ppal::updateActions() {
+    const bool editorFocused = editing();
+    for (const ActionSpec& entry : mainActions()) {
+        QAction* command = action(entry.name);
+        command->setEnabled(!entry.enabled || entry.enabled(*this));
+        const bool keysToEditor = editorFocused && entry.whileEditing != WhileEditing::works;
+        const QList<QKeySequence> shortcuts =
+            keysToEditor ? QList<QKeySequence>() : entry.shortcuts;
+        if (command->shortcuts() != shortcuts)
+            command->setShortcuts(shortcuts);
     }
+    showUndoCaptions();
+    assignMenuMnemonics();
+}
+
+void Tfrm_ppal::connectTimers() {
     tm_init.setObjectName(QStringLiteral("tm_init"));
     tm_init.setSingleShot(true);
-    connect(action(ActionName::fuentes), &QAction::triggered, this, &Tfrm_ppal::fuentesExecute);
-    connect(action(ActionName::agregarnodo), &QAction::triggered, this,
-            &Tfrm_ppal::agregarnodoExecute);
-    connect(action(ActionName::borrarnodo), &QAction::triggered, this,
-            &Tfrm_ppal::borrarnodoExecute);
-    connect(action(ActionName::nombrarnodo), &QAction::triggered, this,
-            &Tfrm_ppal::nombrarnodoExecute);
-    connect(action(ActionName::arriba), &QAction::triggered, this, &Tfrm_ppal::arribaExecute);
-    connect(action(ActionName::abajo), &QAction::triggered, this, &Tfrm_ppal::abajoExecute);
-    connect(action(ActionName::izquierda), &QAction::triggered, this, &Tfrm_ppal::izquierdaExecute);
-    connect(action(ActionName::derecha), &QAction::triggered, this, &Tfrm_ppal::derechaExecute);
-    connect(action(ActionName::prioridadalta), &QAction::triggered, this,
-            [this](bool checked) { togglePriority(kPrioridadAlta, checked); });
-    connect(action(ActionName::prioridadbaja), &QAction::triggered, this,
-            [this](bool checked) { togglePriority(kPrioridadBaja, checked); });
-    connect(action(ActionName::verhoy), &QAction::triggered, this, &Tfrm_ppal::verhoyExecute);
-    connect(action(ActionName::definicionreportes), &QAction::triggered, this,
-            &Tfrm_ppal::definicionreportesExecute);
-    connect(action(ActionName::cortar), &QAction::triggered, this, &Tfrm_ppal::cortarExecute);
-    connect(action(ActionName::copiar), &QAction::triggered, this, &Tfrm_ppal::copiarExecute);
-    connect(action(ActionName::pegar), &QAction::triggered, this, &Tfrm_ppal::pegarExecute);
-    connect(action(ActionName::agregaritemtexto), &QAction::triggered, this,
-            &Tfrm_ppal::agregaritemtextoExecute);
-    connect(action(ActionName::buscar), &QAction::triggered, this, &Tfrm_ppal::buscarExecute);
+    connectCommand(&tm_init, &QTimer::timeout, this, m_services.dialogs(),
+                   &Tfrm_ppal::tm_initTimer);
 }
 
 namespace {
@@ -171,44 +158,46 @@ void fill(QWidget* target, const QStringList& entries, const QHash<QString, QAct
 }
 } // namespace
 
-void Tfrm_ppal::createMenus() {
-    for (const MenuSpec& entry : mainMenus()) {
-        QMenu* menu = menuBar()->addMenu(entry.caption);
-        menu->setObjectName(entry.name);
-        menu->setToolTipsVisible(true);
-        fill(menu, entry.entries, m_actions);
-        m_menus.insert(entry.name, menu);
+void Tfrm_ppal::createActionLists() {
+    for (const ActionList& entry : actionLists()) {
+        QWidget* list = nullptr;
+        switch (entry.kind) {
+        case ActionList::Kind::menu: {
+            QMenu* menu = menuBar()->addMenu(entry.caption);
+            menu->setToolTipsVisible(true);
+            list = menu;
+            break;
+        }
+        case ActionList::Kind::popup:
+            list = new QMenu(this);
+            break;
+        case ActionList::Kind::toolBar: {
+            // Untitled until the language gives the titles: a bar's accessible
+            // name keeps the title it had when first asked for.
+            QToolBar* bar = addToolBar(QString());
+            bar->setMovable(false);
+            bar->setFloatable(false);
+            bar->setIconSize(QSize(16, 16));
+            list = bar;
+            break;
+        }
+        }
+        list->setObjectName(entry.name);
+        fill(list, entry.entries, m_actions);
+        m_actionLists.insert(entry.name, list);
     }
-    pm_tv_lista = new QMenu(this);
-    pm_tv_lista->setObjectName(QStringLiteral("pm_tv_lista"));
-    fill(pm_tv_lista, treePopup(), m_actions);
-    pm_re_texto = new QMenu(this);
-    pm_re_texto->setObjectName(QStringLiteral("pm_re_texto"));
-    fill(pm_re_texto, editorPopup(), m_actions);
+    pm_tv_lista = static_cast<QMenu*>(m_actionLists.value(ActionListName::pm_tv_lista));
+    pm_re_texto = static_cast<QMenu*>(m_actionLists.value(ActionListName::pm_re_texto));
+    tb_edit = static_cast<QToolBar*>(m_actionLists.value(ActionListName::tb_edit));
+    tb_treeview = static_cast<QToolBar*>(m_actionLists.value(ActionListName::tb_treeview));
 }
 
 void Tfrm_ppal::assignMenuMnemonics() {
     QList<QWidget*> containers{menuBar()};
-    for (const MenuSpec& entry : mainMenus())
-        containers << m_menus.value(entry.name);
-    containers << pm_tv_lista << pm_re_texto;
+    for (const ActionList& entry : actionLists())
+        if (entry.kind != ActionList::Kind::toolBar)
+            containers << m_actionLists.value(entry.name);
     assignActionMnemonics(containers);
-}
-
-void Tfrm_ppal::createToolBars() {
-    // Untitled until the language gives the titles: a bar's accessible name
-    // keeps the title it had when first asked for.
-    tb_edit = addToolBar(QString());
-    tb_edit->setObjectName(QStringLiteral("tb_edit"));
-    fill(tb_edit, editToolBar(), m_actions);
-    tb_treeview = addToolBar(QString());
-    tb_treeview->setObjectName(QStringLiteral("tb_treeview"));
-    fill(tb_treeview, treeToolBar(), m_actions);
-    for (QToolBar* bar : {tb_edit, tb_treeview}) {
-        bar->setMovable(false);
-        bar->setFloatable(false);
-        bar->setIconSize(QSize(16, 16));
-    }
 }
 
 QWidget* Tfrm_ppal::createEditorRow() {
@@ -322,7 +311,6 @@ void Tfrm_ppal::FormCreate(const QString& startupDocument) {
     installQtTranslations(f_getIdioma());
     sb_status1->setText(f_getTexto(Messages::version) + Unt_constantes::version);
     f_setTextos();
-    f_guardarshortcuts();
     show();
     if (const QString problem = f_takeLanguageProblem(); !problem.isEmpty())
         m_services.reportError(problem);
@@ -347,12 +335,14 @@ void Tfrm_ppal::f_setTextos() {
     for (const ActionSpec& entry : mainActions())
         if (!entry.caption.isEmpty())
             applyActionTexts(kSection, action(entry.name));
-    for (const MenuSpec& entry : mainMenus())
-        applyMenuTexts(kSection, m_menus.value(entry.name), entry.name);
+    for (const ActionList& entry : actionLists())
+        if (entry.kind == ActionList::Kind::menu)
+            applyMenuTexts(kSection, static_cast<QMenu*>(m_actionLists.value(entry.name)),
+                           entry.name);
     for (QLabel* label : {lb_prioridad, lb_fecha, lb_cumplido})
         applyCaption(kSection, label);
     applyAccessibleNames();
-    updateUndoActions();
+    updateActions();
 }
 
 void Tfrm_ppal::applyAccessibleNames() {
@@ -378,19 +368,16 @@ void Tfrm_ppal::applyAccessibleNames() {
     tb_treeview->setWindowTitle(tb_treeview->accessibleName());
 }
 
-namespace {
-const QLatin1StringView kMoveActions[4] = {ActionName::derecha, ActionName::izquierda,
-                                           ActionName::arriba, ActionName::abajo};
+// The editor-focus rule, in one place: while the item's text editor has the
+// focus, the commands the action table marks so leave their keys to it, or
+// do nothing (see updateActions and runAction), and undo and redo take back
+// its typing first.
+bool Tfrm_ppal::editing() const {
+    return re_texto->hasFocus();
 }
 
-void Tfrm_ppal::f_guardarshortcuts() {
-    for (int i = 0; i < 4; ++i)
-        m_savedShortcuts[i] = action(kMoveActions[i])->shortcuts();
-}
-
-void Tfrm_ppal::f_activarshortcuts(bool active) {
-    for (int i = 0; i < 4; ++i)
-        action(kMoveActions[i])->setShortcuts(active ? m_savedShortcuts[i] : QList<QKeySequence>());
+bool Tfrm_ppal::editorHasSelection() const {
+    return re_texto->textCursor().hasSelection();
 }
 
 bool Tfrm_ppal::windowShortcutWins(QObject* control, const QKeyEvent& key) const {
@@ -417,17 +404,9 @@ bool Tfrm_ppal::eventFilter(QObject* watched, QEvent* event) {
         event->ignore(); // the window's command takes the key
         return true;
     }
-    if (watched == re_texto) {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-            updateUndoActions(); // the editor's own history counts only while it has the focus
-        // The editor needs Ctrl+arrows for the caret while it has the focus.
-        if (event->type() == QEvent::FocusIn)
-            f_activarshortcuts(false);
-        else if (event->type() == QEvent::FocusOut &&
-                 static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
-                 static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
-            f_activarshortcuts(true);
-    }
+    if (watched == re_texto &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        updateActions(); // the editor-focus rule (see editing)
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -491,6 +470,6 @@ void Tfrm_ppal::tv_listaContextPopup(const QPoint& position, bool byMouse) {
 }
 
 void Tfrm_ppal::pm_re_textoPopup(const QPoint& position) {
-    action(ActionName::agregaritemtexto)->setEnabled(re_texto->textCursor().hasSelection());
+    updateActions();
     pm_re_texto->popup(re_texto->viewport()->mapToGlobal(position));
 }

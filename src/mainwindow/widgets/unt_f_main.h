@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <functional>
 
+struct ActionSpec;
 class FindDialog;
 class DocumentSession;
 class OutlineDocument;
@@ -81,10 +82,8 @@ public:
     QString startFolder() override;
     void rememberFolder(const QString& chosen) override;
 
-    // Texts, fonts and shortcuts.
+    // Texts and fonts.
     void f_setTextos();
-    void f_guardarshortcuts();
-    void f_activarshortcuts(bool active);
     void f_applyFont(const QFont& font, bool save);
 
     // Tree restructuring.
@@ -98,6 +97,9 @@ protected:
     bool windowShortcutWins(QObject* control, const QKeyEvent& key) const;
 
 private:
+    // The action table names the window's commands and rules.
+    friend struct MainActionTable;
+
     // Controls, named as the program names them.
     OutlineView* tv_lista = nullptr;
     QPlainTextEdit* re_texto = nullptr;
@@ -125,9 +127,19 @@ private:
     // The names assistive technology reads for controls that show no caption.
     void applyAccessibleNames();
     // Construction, split by concern over the unit's files.
+    // The actions of the action table, each running its command through the
+    // general error report; then its menus, tool bars and popups.
     void createActions();
-    void createMenus();
-    void createToolBars();
+    void createActionLists();
+    void runAction(const ActionSpec& entry, QAction& action);
+    // Every action's enabled state and keys from the table's rules; run
+    // whenever something a rule reads changes.
+    void updateActions();
+    // Whether the item's text editor has the focus: the rule the table's
+    // WhileEditing marks follow.
+    bool editing() const;
+    bool editorHasSelection() const;
+    void connectTimers();
     QWidget* createEditorRow();
     void createLayout();
     void connectEditor();
@@ -217,10 +229,10 @@ private:
     AboutBoxes m_aboutBoxes;
 
     // Options, help and About.
-    void connectSettingsActions();
     // Registers the document file type when the settings ask for it; a failure
     // is reported and start-up goes on.
     void registerFileTypeAtStart();
+    void connectSettings();
     // Takes what the options decide (the autosave interval, the backup choice
     // and the recent files list) from the settings: at start and after every
     // write of them, so that an accepted options dialog needs nothing else.
@@ -234,7 +246,12 @@ private:
     // and something to undo, the document's otherwise.
     void deshacerExecute();
     void rehacerExecute();
-    void updateUndoActions();
+    bool editorCanUndo() const;
+    bool editorCanRedo() const;
+    bool canUndo() const;
+    bool canRedo() const;
+    // Undo and redo name the change they would take back or repeat.
+    void showUndoCaptions();
 
     // Reports.
     void verhoyExecute();
@@ -245,10 +262,9 @@ private:
     ReportWindows m_reportWindows;
 
     QHash<QString, QAction*> m_actions;
-    QHash<QString, QMenu*> m_menus;
+    QHash<QString, QWidget*> m_actionLists; // menus, tool bars and popups by name
     OutlineDocument* m_document = nullptr;
     OutlineModel* m_model = nullptr;
-    QList<QKeySequence> m_savedShortcuts[4];
     QFont m_dialogFont;
 
     ProgramServices& m_services;

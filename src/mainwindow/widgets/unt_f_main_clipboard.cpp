@@ -16,7 +16,7 @@
 #include <QTextCursor>
 
 void Tfrm_ppal::cortarExecute() {
-    if (re_texto->hasFocus()) {
+    if (editing()) {
         re_texto->cut();
     } else if (tv_lista->hasFocus()) {
         // Cutting asks nothing: the items stay in the item clipboard.
@@ -26,7 +26,7 @@ void Tfrm_ppal::cortarExecute() {
 }
 
 void Tfrm_ppal::copiarExecute() {
-    if (re_texto->hasFocus())
+    if (editing())
         re_texto->copy();
     else if (tv_lista->hasFocus())
         copySelectedItem();

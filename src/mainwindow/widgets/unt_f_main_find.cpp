@@ -5,6 +5,7 @@
 #include "document/outline_search.h"
 #include "mainwindow/widgets/find_dialog.h"
 #include "mainwindow/widgets/outline_model.h"
+#include "services/widgets/command_guard.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -14,7 +15,8 @@ void Tfrm_ppal::buscarExecute() {
         return;
     if (!FindDialog1) {
         FindDialog1 = new FindDialog(this);
-        connect(FindDialog1, &FindDialog::findNext, this, &Tfrm_ppal::FindDialog1Find);
+        connectCommand(FindDialog1, &FindDialog::findNext, this, m_services.dialogs(),
+                       &Tfrm_ppal::FindDialog1Find);
     }
     // A selection that starts the body leaves the last find text as it was.
     const QTextCursor cursor = re_texto->textCursor();

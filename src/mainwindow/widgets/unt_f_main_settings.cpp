@@ -2,8 +2,6 @@
 // registration at start, and the first-run question for a language.
 #include "mainwindow/widgets/unt_f_main.h"
 
-#include "mainwindow/widgets/main_actions.h"
-
 #include "base/errors.h"
 #include "document/document_session.h"
 #include "document/outline_document.h"
@@ -17,13 +15,8 @@
 #include "settings/widgets/unt_f_opciones.h"
 #include "settings/widgets/unt_help_ui.h"
 
-#include <QAction>
-
-void Tfrm_ppal::connectSettingsActions() {
-    connect(action(ActionName::opciones), &QAction::triggered, this, &Tfrm_ppal::opcionesExecute);
-    connect(action(ActionName::help), &QAction::triggered, this, &Tfrm_ppal::helpExecute);
-    connect(action(ActionName::about), &QAction::triggered, this, &Tfrm_ppal::aboutExecute);
-    connect(&tm_init, &QTimer::timeout, this, &Tfrm_ppal::tm_initTimer);
+// The window follows the stored options whoever wrote them.
+void Tfrm_ppal::connectSettings() {
     connect(&m_services.settings(), &SettingsStore::fileWritten, this,
             [this] { settingsStep([this] { applySettings(); }); });
 }

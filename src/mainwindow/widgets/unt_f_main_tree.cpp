@@ -48,15 +48,11 @@ void Tfrm_ppal::abajoExecute() {
 }
 
 void Tfrm_ppal::izquierdaExecute() {
-    if (re_texto->hasFocus())
-        return;
     tv_lista->commitCaptionEdit();
     m_document->outdent(selectedNode());
 }
 
 void Tfrm_ppal::derechaExecute() {
-    if (re_texto->hasFocus())
-        return;
     tv_lista->commitCaptionEdit();
     m_document->indent(selectedNode());
 }

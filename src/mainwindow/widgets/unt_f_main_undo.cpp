@@ -46,8 +46,24 @@ const NewText& changeName(OutlineDocument::ChangeKind kind) {
 
 } // namespace
 
+bool Tfrm_ppal::editorCanUndo() const {
+    return editing() && re_texto->document()->isUndoAvailable();
+}
+
+bool Tfrm_ppal::editorCanRedo() const {
+    return editing() && re_texto->document()->isRedoAvailable();
+}
+
+bool Tfrm_ppal::canUndo() const {
+    return editorCanUndo() || m_document->canUndo();
+}
+
+bool Tfrm_ppal::canRedo() const {
+    return editorCanRedo() || m_document->canRedo();
+}
+
 void Tfrm_ppal::deshacerExecute() {
-    if (re_texto->hasFocus() && re_texto->document()->isUndoAvailable()) {
+    if (editorCanUndo()) {
         re_texto->undo(); // reaches the record through the editor's change handler
         return;
     }
@@ -57,7 +73,7 @@ void Tfrm_ppal::deshacerExecute() {
 }
 
 void Tfrm_ppal::rehacerExecute() {
-    if (re_texto->hasFocus() && re_texto->document()->isRedoAvailable()) {
+    if (editorCanRedo()) {
         re_texto->redo();
         return;
     }
@@ -65,22 +81,17 @@ void Tfrm_ppal::rehacerExecute() {
         selectNode(concerned);
 }
 
-void Tfrm_ppal::updateUndoActions() {
+void Tfrm_ppal::showUndoCaptions() {
     using Kind = OutlineDocument::ChangeKind;
-    const bool editorFocused = re_texto->hasFocus();
-    const bool editorUndo = editorFocused && re_texto->document()->isUndoAvailable();
-    const bool editorRedo = editorFocused && re_texto->document()->isRedoAvailable();
-    const auto show = [](QAction* action, const NewText& command, const NewText& hint, bool enabled,
-                         Kind kind) {
+    const auto show = [](QAction* action, const NewText& command, const NewText& hint, Kind kind) {
         const QString caption = f_getTexto(command);
-        action->setEnabled(enabled);
-        action->setText(enabled ? caption + u' ' + f_getTexto(changeName(kind)) : caption);
+        action->setText(action->isEnabled() ? caption + u' ' + f_getTexto(changeName(kind))
+                                            : caption);
         action->setStatusTip(f_getTexto(hint));
         action->setToolTip(action->text());
     };
     show(action(ActionName::deshacer), Messages::deshacer, Messages::deshacerHint,
-         editorUndo || m_document->canUndo(), editorUndo ? Kind::EditText : m_document->undoKind());
+         editorCanUndo() ? Kind::EditText : m_document->undoKind());
     show(action(ActionName::rehacer), Messages::rehacer, Messages::rehacerHint,
-         editorRedo || m_document->canRedo(), editorRedo ? Kind::EditText : m_document->redoKind());
-    assignMenuMnemonics();
+         editorCanRedo() ? Kind::EditText : m_document->redoKind());
 }

@@ -1,7 +1,7 @@
 #include "services/widgets/application.h"
 
-#include "base/errors.h"
 #include "base/unt_constantes.h"
+#include "services/widgets/command_guard.h"
 
 QuillnestApplication::QuillnestApplication(int& argc, char** argv, ReportBrowserFactory newBrowser)
     : QApplication(argc, argv) {
@@ -15,12 +15,9 @@ QuillnestApplication::QuillnestApplication(int& argc, char** argv, ReportBrowser
 QuillnestApplication::~QuillnestApplication() = default;
 
 bool QuillnestApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const QuillnestError& error) {
-        m_services->reportError(error.message());
-    } catch (const std::exception& error) {
-        m_services->reportError(QString::fromLocal8Bit(error.what()));
-    }
-    return false;
+    // The last resort: a command catches its own failures (command_guard.h).
+    bool handled = false;
+    runCommand(m_services->dialogs(), nullptr,
+               [&] { handled = QApplication::notify(receiver, event); });
+    return handled;
 }
