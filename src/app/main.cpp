@@ -36,7 +36,8 @@ void reportWhenReady(const Tfrm_ppal& window) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QuillnestApplication app(argc, argv, createWebEngineBrowser);
+    QuillnestApplication app(
+        argc, argv, [] { return ProgramServices::runningProgram(createWebEngineBrowser); });
     const QStringList args = QuillnestApplication::arguments();
     Tfrm_ppal frm_ppal(app.services(), args.value(1));
     reportWhenReady(frm_ppal);

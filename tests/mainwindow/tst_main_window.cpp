@@ -361,6 +361,58 @@ private slots:
         QCOMPARE(w->selectedNode(), node(selected));
     }
 
+    // A command that fails reaches the user through the general error report,
+    // whether it comes from a menu, a key or a timer, and the program goes on
+    // with the document as it was.
+    void failingCommandsAreReported_data() {
+        QTest::addColumn<QString>("command"); // an action, or the autosave timer
+        QTest::addColumn<QString>("failedFile");
+        QTest::newRow("open a damaged document") << "recuperar"
+                                                 << "bad.qnf";
+        QTest::newRow("save, its backup blocked") << "guardar"
+                                                  << "doc.qnf~";
+        QTest::newRow("autosave, its backup blocked") << "tm_autoguardado"
+                                                      << "doc.qnf~";
+    }
+    void failingCommandsAreReported() {
+        QFETCH(QString, command);
+        QFETCH(QString, failedFile);
+        Tfrm_ppal* w = openSample();
+        const QString document = m_dir->filePath(QStringLiteral("doc.qnf"));
+        // A folder where the document's backup goes: no save can keep one.
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("doc.qnf~")));
+        QFile damaged(m_dir->filePath(QStringLiteral("bad.qnf")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("0\r\n0\r\n1\r\nhalf");
+        damaged.close();
+        w->document()->rename(node(QStringLiteral("D")), QStringLiteral("D changed"));
+        m_dialogs->yesNoCancel = {UserDialogs::Answer::No}; // opening: leave the change unsaved
+        m_dialogs->fileNames = {damaged.fileName()};
+        m_dialogs->asked.clear();
+        if (command == u"tm_autoguardado") {
+            QTimer* autosave = controls(w).tm_autoguardado;
+            autosave->setSingleShot(true);
+            autosave->start(0);
+            QTRY_VERIFY(!m_dialogs->asked.isEmpty());
+        } else {
+            w->action(command)->trigger();
+        }
+        QVERIFY(!m_dialogs->asked.isEmpty());
+        QVERIFY2(m_dialogs->asked.last().contains(QDir(m_dir->path()).filePath(failedFile)),
+                 qPrintable(m_dialogs->asked.last()));
+
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->archivoActual(), document);
+        QVERIFY(w->docModificado());
+        const QStringList changed{"A", "  A1", "  B", "    B1", "  C", "D changed"};
+        QCOMPARE(currentOutline(), changed);
+        // The next command runs as ever.
+        w->selectNode(node(QStringLiteral("A1")));
+        controls(w).tv_lista->setFocus();
+        w->action(QStringLiteral("abajo"))->trigger();
+        QCOMPARE(currentOutline(), QStringList({"A", "  B", "    B1", "  A1", "  C", "D changed"}));
+    }
+
     void movedItemKeepsStateAndRollsUp() {
         Tfrm_ppal* w = openSample();
         OutlineNode* b = node(QStringLiteral("B"));

@@ -139,17 +139,16 @@ private slots:
         const QString busy = f_getTexto(Messages::imprimiendo);
         const auto printAgain = [&] {
             m_dialogs->printFiles = {pdfPath("second.pdf")};
-            try {
-                today().bt_print->click();
-                return true;
-            } catch (const QuillnestError& error) {
-                if (error.message() != busy)
-                    throw;
-                return false;
-            }
+            m_dialogs->asked.clear();
+            today().bt_print->click();
+            return m_dialogs->asked.isEmpty();
         };
         bool printed = false; // the macro evaluates its condition once more at the end
-        QTRY_VERIFY_WITH_TIMEOUT(printed || (printed = printAgain()), kEngineTimeoutMs);
+        QStringList refusals; // what the error report showed for the refused prints
+        QTRY_VERIFY_WITH_TIMEOUT(printed || (printed = printAgain()) ||
+                                     (refusals += m_dialogs->asked, false),
+                                 kEngineTimeoutMs);
+        QCOMPARE(refusals, QStringList(refusals.size(), busy));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pdfPath("second.pdf")), kEngineTimeoutMs);
         QVERIFY(!QFileInfo::exists(pdfPath("cancelled.pdf")));
     }

@@ -1,9 +1,9 @@
 #include "reports/widgets/Unt_f_today.h"
 
-#include "base/errors.h"
 #include "language/unt_idioma.h"
 #include "reports/report_heads.h"
 #include "reports/unthtml_constantes.h"
+#include "services/widgets/command_guard.h"
 #include "services/widgets/control_texts.h"
 #include "services/widgets/screen_place.h"
 #include "services/widgets/user_dialogs.h"
@@ -19,11 +19,7 @@ Tf_today::Tf_today(const ReportContext& context)
     placeWindow();
     // The window opens even when its page cannot be written, so the user sees
     // the error and the window alike.
-    try {
-        f_Show();
-    } catch (const QuillnestError& error) {
-        reportError(context.dialogs, error.message());
-    }
+    runCommand(context.dialogs, nullptr, [this] { f_Show(); });
 }
 
 void Tf_today::placeWindow() {
@@ -46,11 +42,8 @@ void Tf_today::hideEvent(QHideEvent* event) {
     const QPoint corner = frameGeometry().topLeft();
     const QString place =
         QStringLiteral("%1,%2,%3,%4").arg(corner.x()).arg(corner.y()).arg(width()).arg(height());
-    try {
-        context().settings.write(Settings::ventanas::hoy, place);
-    } catch (const QuillnestError& error) {
-        reportError(context().dialogs, error.message());
-    }
+    runCommand(context().dialogs, nullptr,
+               [&] { context().settings.write(Settings::ventanas::hoy, place); });
 }
 
 void Tf_today::f_setTextos() {

@@ -2,6 +2,7 @@
 
 #include "document/outline_tree.h"
 #include "language/unt_idioma.h"
+#include "services/widgets/command_guard.h"
 #include "services/widgets/control_texts.h"
 
 #include <QFrame>
@@ -50,11 +51,17 @@ Tf_customreportes::Tf_customreportes(const ReportContext& context, const QString
     layout->addWidget(pn_reporte, 1);
     layout->addLayout(buttons);
 
-    connect(bt_cerrar, &QPushButton::clicked, this, &Tf_customreportes::bt_cerrarClick);
-    connect(bt_print, &QPushButton::clicked, this, &Tf_customreportes::bt_printClick);
-    connect(bt_preview, &QPushButton::clicked, this, &Tf_customreportes::bt_previewClick);
-    connect(bt_guardar, &QPushButton::clicked, this, &Tf_customreportes::bt_guardarClick);
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &Tf_customreportes::bt_cerrarClick);
+    UserDialogs& dialogs = m_context.dialogs;
+    connectCommand(bt_cerrar, &QPushButton::clicked, this, dialogs,
+                   &Tf_customreportes::bt_cerrarClick);
+    connectCommand(bt_print, &QPushButton::clicked, this, dialogs,
+                   &Tf_customreportes::bt_printClick);
+    connectCommand(bt_preview, &QPushButton::clicked, this, dialogs,
+                   &Tf_customreportes::bt_previewClick);
+    connectCommand(bt_guardar, &QPushButton::clicked, this, dialogs,
+                   &Tf_customreportes::bt_guardarClick);
+    connectCommand(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+                   dialogs, &Tf_customreportes::bt_cerrarClick);
     f_setTextos();
 }
 
@@ -73,20 +80,20 @@ void Tf_customreportes::bt_cerrarClick() {
 }
 
 void Tf_customreportes::bt_printClick() {
-    runCommand(bt_print, ReportBrowser::Command::Print);
+    runBrowserCommand(bt_print, ReportBrowser::Command::Print);
 }
 
 void Tf_customreportes::bt_previewClick() {
-    runCommand(bt_preview, ReportBrowser::Command::Preview);
+    runBrowserCommand(bt_preview, ReportBrowser::Command::Preview);
 }
 
 void Tf_customreportes::bt_guardarClick() {
-    runCommand(bt_guardar, ReportBrowser::Command::SaveAs);
+    runBrowserCommand(bt_guardar, ReportBrowser::Command::SaveAs);
 }
 
 // An unsupported command leaves its button disabled for good, and still runs,
 // so that the browser's refusal reaches the user as an error.
-void Tf_customreportes::runCommand(QPushButton* button, ReportBrowser::Command command) {
+void Tf_customreportes::runBrowserCommand(QPushButton* button, ReportBrowser::Command command) {
     if (!wb_reporte->isSupported(command))
         button->setEnabled(false);
     wb_reporte->exec(command, this);

@@ -47,7 +47,7 @@ protected:
         const std::function<void(const ReportSource& source, const MarkupOutput& output)>& items);
 
 private:
-    void runCommand(QPushButton* button, ReportBrowser::Command command);
+    void runBrowserCommand(QPushButton* button, ReportBrowser::Command command);
 
     QFrame* pn_reporte = nullptr;
     std::unique_ptr<ReportBrowser> wb_reporte;

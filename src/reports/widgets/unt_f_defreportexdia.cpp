@@ -5,6 +5,7 @@
 #include "language/unt_idioma.h"
 #include "reports/widgets/optional_date_edit.h"
 #include "reports/widgets/unt_f_reportexdia.h"
+#include "services/widgets/command_guard.h"
 #include "services/widgets/control_texts.h"
 #include "services/widgets/user_dialogs.h"
 #include "settings/settings_store.h"
@@ -170,19 +171,33 @@ void Tf_defreportexdia::createControls() {
 // The check boxes and radio buttons store what they show whenever their state
 // changes, also when f_open restores it; the pickers only on the user's actions.
 void Tf_defreportexdia::connectControls() {
-    connect(dt_fechaini, &OptionalDateEdit::changed, this, &Tf_defreportexdia::dt_fechainiChange);
-    connect(dt_fechafin, &OptionalDateEdit::changed, this, &Tf_defreportexdia::dt_fechafinChange);
-    connect(dt_fechaini, &OptionalDateEdit::clicked, this, &Tf_defreportexdia::dt_fechainiClick);
-    connect(dt_fechafin, &OptionalDateEdit::clicked, this, &Tf_defreportexdia::dt_fechafinClick);
-    connect(rb_fecha, &QRadioButton::toggled, this, &Tf_defreportexdia::rb_fechaClick);
-    connect(rb_noorden, &QRadioButton::toggled, this, &Tf_defreportexdia::rb_noordenClick);
-    connect(rb_Completo, &QRadioButton::toggled, this, &Tf_defreportexdia::rb_CompletoClick);
-    connect(rb_seleccion, &QRadioButton::toggled, this, &Tf_defreportexdia::rb_seleccionClick);
-    connect(cb_completados, &QCheckBox::toggled, this, &Tf_defreportexdia::cb_completadosClick);
-    connect(cb_texto, &QCheckBox::toggled, this, &Tf_defreportexdia::cb_textoClick);
-    connect(cb_terminales, &QCheckBox::toggled, this, &Tf_defreportexdia::cb_textoClick);
-    connect(bt_mostrar, &QPushButton::clicked, this, &Tf_defreportexdia::bt_mostrarClick);
-    connect(bt_cerrar, &QPushButton::clicked, this, &Tf_defreportexdia::bt_cerrarClick);
+    // Each stores a choice in the settings file, which may fail to be written.
+    UserDialogs& dialogs = m_context.dialogs;
+    connectCommand(dt_fechaini, &OptionalDateEdit::changed, this, dialogs,
+                   &Tf_defreportexdia::dt_fechainiChange);
+    connectCommand(dt_fechafin, &OptionalDateEdit::changed, this, dialogs,
+                   &Tf_defreportexdia::dt_fechafinChange);
+    connectCommand(dt_fechaini, &OptionalDateEdit::clicked, this, dialogs,
+                   &Tf_defreportexdia::dt_fechainiClick);
+    connectCommand(dt_fechafin, &OptionalDateEdit::clicked, this, dialogs,
+                   &Tf_defreportexdia::dt_fechafinClick);
+    connectCommand(rb_fecha, &QRadioButton::toggled, this, dialogs,
+                   &Tf_defreportexdia::rb_fechaClick);
+    connectCommand(rb_noorden, &QRadioButton::toggled, this, dialogs,
+                   &Tf_defreportexdia::rb_noordenClick);
+    connectCommand(rb_Completo, &QRadioButton::toggled, this, dialogs,
+                   &Tf_defreportexdia::rb_CompletoClick);
+    connectCommand(rb_seleccion, &QRadioButton::toggled, this, dialogs,
+                   &Tf_defreportexdia::rb_seleccionClick);
+    connectCommand(cb_completados, &QCheckBox::toggled, this, dialogs,
+                   &Tf_defreportexdia::cb_completadosClick);
+    connectCommand(cb_texto, &QCheckBox::toggled, this, dialogs, &Tf_defreportexdia::cb_textoClick);
+    connectCommand(cb_terminales, &QCheckBox::toggled, this, dialogs,
+                   &Tf_defreportexdia::cb_textoClick);
+    connectCommand(bt_mostrar, &QPushButton::clicked, this, dialogs,
+                   &Tf_defreportexdia::bt_mostrarClick);
+    connectCommand(bt_cerrar, &QPushButton::clicked, this, dialogs,
+                   &Tf_defreportexdia::bt_cerrarClick);
 }
 
 void Tf_defreportexdia::f_setTextos() {

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "language/messages.h"
 #include "language/unt_idioma.h"
+#include "services/widgets/command_guard.h"
 #include "services/widgets/control_texts.h"
 #include "services/widgets/program_services.h"
 #include "services/widgets/user_dialogs.h"
@@ -50,11 +51,13 @@ Tf_opciones::Tf_opciones(QWidget* parent, ProgramServices& services)
     setFixedSize(QSize(335, 436).expandedTo(sizeHint()));
     connect(rg_archivosItems, &QButtonGroup::idClicked, this, &Tf_opciones::rg_archivosClick);
     connect(ud_autoguardado, &QSpinBox::valueChanged, this, &Tf_opciones::ed_autoguardadoChange);
-    connect(sb_aceptar, &QPushButton::clicked, this, &Tf_opciones::sb_aceptarClick);
+    // Accepting writes the settings file, which may fail.
+    connectCommand(sb_aceptar, &QPushButton::clicked, this, m_services.dialogs(),
+                   &Tf_opciones::sb_aceptarClick);
     connect(sb_cancelar, &QPushButton::clicked, this, &Tf_opciones::sb_cancelarClick);
     // F1 reaches the dialog whichever of its controls has the focus.
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            [this] { f_mostrarAyuda(m_services, kHelpTopic, this); });
+    connectCommand(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+                   m_services.dialogs(), [this] { f_mostrarAyuda(m_services, kHelpTopic, this); });
 }
 
 void Tf_opciones::createControls() {
