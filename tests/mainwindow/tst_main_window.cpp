@@ -579,6 +579,30 @@ private slots:
                  documentBytes(newItems({"P+=100", "  done=100", "Q+=40"})));
     }
 
+    // Chosen from a menu while the editor has the focus, indent and outdent
+    // do nothing (their keys are the editor's word moves); up and down move
+    // the item as from anywhere else.
+    void menuMovesWhileEditing_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("result");
+        QTest::newRow("indent") << "derecha" << kSampleOutline;
+        QTest::newRow("outdent") << "izquierda" << kSampleOutline;
+        QTest::newRow("up") << "arriba" << QStringList{"A", "  A1", "  C", "  B", "    B1", "D"};
+    }
+    void menuMovesWhileEditing() {
+        QFETCH(QString, command);
+        QFETCH(QStringList, result);
+        Tfrm_ppal* w = openSample();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->document()->setExpanded(node(QStringLiteral("B")), false);
+        w->selectNode(node(QStringLiteral("C")));
+        controls(w).re_texto->setFocus();
+        QTRY_VERIFY(controls(w).re_texto->hasFocus());
+        w->action(command)->trigger();
+        QCOMPARE(currentOutline(), result);
+    }
+
     void editorKeepsCtrlArrowsWhileFocused() {
         Tfrm_ppal* w = openSample();
         w->activateWindow();
