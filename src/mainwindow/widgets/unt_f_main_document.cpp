@@ -13,6 +13,7 @@
 #include "mainwindow/widgets/main_actions.h"
 #include "mainwindow/widgets/outline_model.h"
 #include "mainwindow/widgets/outline_view.h"
+#include "services/widgets/command_guard.h"
 #include "services/widgets/program_services.h"
 #include "services/widgets/user_dialogs.h"
 #include "settings/settings_keys.h"
@@ -53,14 +54,9 @@ void Tfrm_ppal::connectSession() {
     connect(m_session, &DocumentSession::recoveryCopyFailed, this, &Tfrm_ppal::f_setStatus);
     connect(m_session, &DocumentSession::recentFilesUpdated, this, &Tfrm_ppal::storeRecentFiles);
     connect(&recentFiles(), &RecentFiles::changed, this, &Tfrm_ppal::refreshRecentActions);
-    connect(m_session, &DocumentSession::autosaveDue, this, [this] {
-        // A timer's command: its failure is reported here, never thrown into the event loop.
-        try {
-            save(true);
-        } catch (const QuillnestError& error) {
-            m_services.reportError(error.message());
-        }
-    });
+    // The autosave timer's command.
+    connectCommand(m_session, &DocumentSession::autosaveDue, this, m_services.dialogs(),
+                   [this] { save(true); });
 }
 
 bool Tfrm_ppal::docNuevo() const {
