@@ -53,6 +53,19 @@ class TestMainWindow : public MainWindowTest {
         tree.expandAll();
         return openDocument(tree);
     }
+    // The sample in an active window, B collapsed, C selected and its text
+    // editor focused; nullptr when the window or the focus never came.
+    Tfrm_ppal* editTheSampleItemC() {
+        Tfrm_ppal* w = openSample();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w))
+            return nullptr;
+        w->document()->setExpanded(node(QStringLiteral("B")), false);
+        w->selectNode(node(QStringLiteral("C")));
+        controls(w).re_texto->setFocus();
+        QPlainTextEdit* editor = controls(w).re_texto;
+        return QTest::qWaitFor([editor] { return editor->hasFocus(); }) ? w : nullptr;
+    }
 
 private slots:
     void init() { setUpWindowTest(); }
@@ -592,25 +605,15 @@ private slots:
     void menuMovesWhileEditing() {
         QFETCH(QString, command);
         QFETCH(QStringList, result);
-        Tfrm_ppal* w = openSample();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        w->document()->setExpanded(node(QStringLiteral("B")), false);
-        w->selectNode(node(QStringLiteral("C")));
-        controls(w).re_texto->setFocus();
-        QTRY_VERIFY(controls(w).re_texto->hasFocus());
+        Tfrm_ppal* w = editTheSampleItemC();
+        QVERIFY(w);
         w->action(command)->trigger();
         QCOMPARE(currentOutline(), result);
     }
 
     void editorKeepsCtrlArrowsWhileFocused() {
-        Tfrm_ppal* w = openSample();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        w->document()->setExpanded(node(QStringLiteral("B")), false);
-        w->selectNode(node(QStringLiteral("C")));
-        controls(w).re_texto->setFocus();
-        QTRY_VERIFY(controls(w).re_texto->hasFocus());
+        Tfrm_ppal* w = editTheSampleItemC();
+        QVERIFY(w);
         QTest::keyClick(controls(w).re_texto, Qt::Key_Up, Qt::ControlModifier);
         QCOMPARE(currentOutline(), kSampleOutline);
         QVERIFY(w->action(QStringLiteral("arriba"))->shortcuts().isEmpty());
