@@ -305,6 +305,21 @@ private slots:
         QCOMPARE(node(QStringLiteral("S"))->nota().texto(), bodyAfter);
     }
 
+    // Text-to-items is enabled exactly while the editor holds a selection,
+    // kept so as the selection comes and goes.
+    void textToItemsFollowsTheEditorSelection() {
+        Tfrm_ppal* w = open({"S|one/two"});
+        QAction* textToItems = w->action(QStringLiteral("agregaritemtexto"));
+        focus(controls(w).re_texto, QStringLiteral("S"));
+        QVERIFY(!textToItems->isEnabled());
+        controls(w).re_texto->selectAll();
+        QVERIFY(textToItems->isEnabled());
+        QTextCursor cursor = controls(w).re_texto->textCursor();
+        cursor.clearSelection();
+        controls(w).re_texto->setTextCursor(cursor);
+        QVERIFY(!textToItems->isEnabled());
+    }
+
     // ---- find ----
 
     void findRunsThroughCaptionsAndBodiesAndWraps() {
