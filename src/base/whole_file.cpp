@@ -31,9 +31,17 @@ bool writeAll(QFileDevice& file, QByteArrayView bytes) {
     return true;
 }
 
+bool commitWhole(QSaveFile& file) {
+    // QSaveFile keeps up to 16 KB of writes in its buffer, and commit() loses
+    // the failure of the buffer's last write: on a full disk a small file was
+    // committed empty, reported as written. Flushing first brings that
+    // failure out, and the uncommitted temporary file then goes.
+    return file.flush() && file.commit();
+}
+
 bool writeWholeFile(const QString& path, QByteArrayView bytes, QString& reason) {
     QSaveFile file(path);
-    if (openWhole(file) && writeAll(file, bytes) && file.commit())
+    if (openWhole(file) && writeAll(file, bytes) && commitWhole(file))
         return true;
     reason = file.errorString();
     return false;

@@ -27,6 +27,11 @@ bool openWhole(QSaveFile& file);
 // tried again for the rest, since only that one reports why.
 bool writeAll(QFileDevice& file, QByteArrayView bytes);
 
+// Commits the file: it replaces the old one only when every byte reached the
+// disk. False, with the system's reason in the file's errorString(), when
+// not; the old contents stay and the new ones go with the QSaveFile.
+bool commitWhole(QSaveFile& file);
+
 // The one safe write of a whole file: opened as above, written and committed.
 // The old contents stay until the new ones are complete. False when that
 // fails, with the system's reason in `reason`, for the caller's own message.

@@ -153,7 +153,7 @@ void WebPageFile::write(QByteArrayView utf8) {
 }
 
 void WebPageFile::commit() {
-    if (!m_file->commit())
+    if (!commitWhole(*m_file))
         fail();
 }
 

@@ -1,6 +1,8 @@
+#include "../support/full_disk.h"
 #include "base/whole_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +39,40 @@ private slots:
         QCOMPARE(::readWholeFile(path, bytes, reason), read);
         QCOMPARE(bytes, contents);
         QCOMPARE(reason.isEmpty(), read);
+    }
+
+    // On a full disk a write fails with the system's reason and the old file
+    // stays whole, also for a file small enough to sit in QSaveFile's buffer
+    // until commit (under 16 KB), whose failure commit() used to lose.
+    void fullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("409 bytes over a file") << 409 << true;
+        QTest::newRow("14 KB over a file") << 14 * 1024 << true;
+        QTest::newRow("40 KB over a file") << 40 * 1024 << true;
+        QTest::newRow("409 bytes, a new file") << 409 << false;
+    }
+    void fullDiskKeepsTheOldFile() {
+        QFETCH(int, size);
+        QFETCH(bool, replacing);
+        const FullDisk disk;
+        if (!disk.whyNot().isEmpty())
+            QSKIP(qPrintable(disk.whyNot()));
+        const QString path = disk.filePath(QStringLiteral("doc.qnf"));
+        const QByteArray old("the old contents\r\n");
+        QString reason;
+        if (replacing)
+            QVERIFY(writeWholeFile(path, old, reason));
+        disk.fill();
+
+        QVERIFY(!writeWholeFile(path, QByteArray(size, 'n'), reason));
+        QVERIFY2(!reason.isEmpty(), "no reason given");
+        QByteArray bytes;
+        QCOMPARE(::readWholeFile(path, bytes, reason), replacing);
+        QCOMPARE(bytes, replacing ? old : QByteArray());
+        // Nothing is left behind: no temporary file takes the space.
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files),
+                 replacing ? QStringList({"doc.qnf", "filler"}) : QStringList({"filler"}));
     }
 };
 

@@ -1,8 +1,10 @@
+#include "../support/full_disk.h"
 #include "../support/window_controls.h"
 #include "../support/window_fixture.h"
 #include "base/errors.h"
 #include "base/mnemonics.h"
 #include "base/program_folder.h"
+#include "base/whole_file.h"
 #include "document/document_file.h"
 #include "document/document_session.h"
 #include "language/unt_idioma.h"
@@ -20,6 +22,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 namespace {
 QString defaults(const QString&, const QString&, const QString& def) {
@@ -388,6 +391,33 @@ private slots:
         m_dialogs->yesNoCancel = {UserDialogs::Answer::Yes};
         QVERIFY(!w->close());
         QVERIFY(w->isVisible());
+    }
+
+    // Ctrl+S on a full disk: the user reads why, the document stays modified
+    // and its file whole. A small document used to be committed empty, with
+    // "Listo" and no mark of unsaved changes.
+    void saveOnAFullDisk() {
+        const FullDisk disk;
+        if (!disk.whyNot().isEmpty())
+            QSKIP(qPrintable(disk.whyNot()));
+        const QString file = disk.filePath(QStringLiteral("doc.qnf"));
+        writeDocument(file, {"A"});
+        QByteArray before;
+        QString reason;
+        QVERIFY(readWholeFile(file, before, reason));
+        Tfrm_ppal* w = start(file);
+        w->document()->rename(w->model()->tree().firstTopLevel(), QStringLiteral("A changed"));
+        disk.fill();
+
+        w->action(QStringLiteral("guardar"))->trigger();
+        QCOMPARE(m_dialogs->asked.size(), 1);
+        QVERIFY2(m_dialogs->asked.constFirst().contains(qt_error_string(ENOSPC)),
+                 qPrintable(m_dialogs->asked.constFirst()));
+        QVERIFY(w->docModificado());
+        QVERIFY(w->isWindowModified());
+        QByteArray after;
+        QVERIFY(readWholeFile(file, after, reason));
+        QCOMPARE(after, before);
     }
 
     void savingOneItemAsADocument() {
