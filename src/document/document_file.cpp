@@ -346,8 +346,13 @@ std::unique_ptr<OutlineTree> readRecords(QIODevice& device, const QString& fileN
                                   QStringLiteral("Cargando item: "));
     // The one piece of the file held at any time, in both passes.
     QByteArray buffer(qsizetype(std::max<qint64>(pieceSize, 1)), Qt::Uninitialized);
+    // Some editors begin a UTF-8 file with a byte-order mark: no part of the
+    // document, which starts after it.
+    const qint64 start = device.peek(3) == "\xEF\xBB\xBF" ? 3 : 0;
+    if (!device.seek(start))
+        throwReadError(fileName, device);
     const bool utf8 = holdsUtf8(device, buffer, fileName);
-    if (!device.seek(0))
+    if (!device.seek(start))
         throwReadError(fileName, device);
     LineReader lines(device, buffer, fileName, !utf8);
     return DocumentParser(lines, fileName).parse(prefix, progress);
@@ -434,11 +439,16 @@ std::unique_ptr<OutlineTree> readDocument(const QString& fileName, const TextLoo
                                               missing.defaultText.toString()),
                                        fullPath));
     }
+    // Only a regular file is read: opening a pipe would wait for a writer for
+    // ever, and a device such as /dev/zero never ends.
+    if (!info.isFile())
+        throw EInOutError(
+            f_getTexto(Messages::documentoNoLeido)
+                .arg(fullPath,
+                     f_getTexto(info.isDir() ? Messages::esCarpeta : Messages::noEsArchivoComun)));
     QFile file(fileName);
     // Unbuffered: the pieces go straight into the reader's own buffer.
-    if (info.isDir() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw EInOutError(f_getTexto(Messages::documentoNoLeido)
-                              .arg(fullPath, info.isDir() ? f_getTexto(Messages::esCarpeta)
-                                                          : file.errorString()));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw EInOutError(f_getTexto(Messages::documentoNoLeido).arg(fullPath, file.errorString()));
     return readRecords(file, fullPath, lookup, progress, readSize);
 }

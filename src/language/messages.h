@@ -123,6 +123,12 @@ inline constexpr NewText documentoNoEscrito{mensajes, u"documento no escrito",
                                             u"No se pudo escribir el documento %1: %2",
                                             u"The document %1 could not be written: %2"};
 inline constexpr NewText esCarpeta{mensajes, u"es carpeta", u"es una carpeta", u"it is a folder"};
+// Why a pipe, a device or another special file is not read as a document.
+inline constexpr NewText noEsArchivoComun{mensajes, u"no es archivo comun",
+                                          u"no es un archivo común, sino una tubería, un "
+                                          u"dispositivo u otro archivo especial",
+                                          u"it is not a regular file but a pipe, a device or "
+                                          u"another special file"};
 inline constexpr NewText documentoDanado{mensajes, u"documento danado",
                                          u"El documento %1 está dañado en la línea %2: %3.",
                                          u"The document %1 is damaged at line %2: %3."};

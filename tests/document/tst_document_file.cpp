@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -469,6 +470,58 @@ private slots:
                           seen << prefix + QString::number(position);
                       });
         QCOMPARE(seen, QStringList({"Cargando item: 0", "Cargando item: 1"}));
+    }
+
+    // A byte-order mark some editors put before UTF-8 text is no part of the
+    // document, on a file and from bytes alike.
+    void byteOrderMarkIsSkipped_data() {
+        QTest::addColumn<QByteArray>("caption");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("plain text") << QByteArray("A") << "A";
+        QTest::newRow("UTF-8 text") << QByteArray("caf\xc3\xa9 \xce\xa9") << "caf\u00e9 \u03a9";
+    }
+    void byteOrderMarkIsSkipped() {
+        QFETCH(QByteArray, caption);
+        QFETCH(QString, read);
+        const QByteArray bytes = "\xEF\xBB\xBF" + record(0, 0, "1", caption, "0", 0, 0, "body") +
+                                 record(1, 1, "0", "B", "0", 0, 0, "");
+        QTemporaryDir dir;
+        for (const auto& tree : {parse(bytes), readDocument(writeFile(dir, bytes), defaults)}) {
+            QCOMPARE(tree->count(), 2);
+            QCOMPARE(tree->firstTopLevel()->caption(), read);
+            QCOMPARE(tree->firstTopLevel()->nota().texto(), QStringLiteral("body"));
+        }
+    }
+
+    // Only a regular file is read as a document: a pipe would block the read
+    // for ever and /dev/zero would never end. Each is refused at once, saying why.
+    void onlyRegularFilesAreRead_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("folder") << "folder"
+                                << "it is a folder";
+        QTest::newRow("pipe") << "pipe"
+                              << "it is not a regular file";
+        QTest::newRow("link to /dev/zero") << "device"
+                                           << "it is not a regular file";
+    }
+    void onlyRegularFilesAreRead() {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("x.qnf"));
+        if (kind == u"folder")
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("x.qnf")));
+        else if (kind == u"pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        try {
+            readDocument(path, defaults);
+            QFAIL("read");
+        } catch (const EInOutError& error) {
+            QVERIFY2(error.message().contains(why), qPrintable(error.message()));
+        }
     }
 
     void writeAndReadFailuresAreErrors() {
