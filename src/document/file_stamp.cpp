@@ -2,8 +2,13 @@
 
 #include "base/whole_file.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHashFunctions>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -19,6 +24,18 @@ std::optional<size_t> contentsHash(const QString& path) {
     return qHashBits(bytes.constData(), size_t(bytes.size()));
 }
 
+// The file's number on its file system; 0 where the system gives none.
+quint64 inodeOf(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        return quint64(status.st_ino);
+#else
+    Q_UNUSED(path);
+#endif
+    return 0;
+}
+
 } // namespace
 
 FileStamp FileStamp::of(const QString& path) {
@@ -29,6 +46,8 @@ FileStamp FileStamp::of(const QString& path) {
     stamp.m_exists = true;
     stamp.m_size = info.size();
     stamp.m_modified = info.lastModified();
+    stamp.m_changed = info.metadataChangeTime();
+    stamp.m_inode = inodeOf(path);
     if (stamp.m_modified.msecsTo(QDateTime::currentDateTime()) < kCoarseTimeMs)
         stamp.m_contents = contentsHash(path);
     return stamp;
@@ -41,7 +60,8 @@ bool FileStamp::changedOnDisk(const QString& path) const {
         return true;
     if (!exists)
         return false;
-    if (info.size() != m_size || info.lastModified() != m_modified)
+    if (info.size() != m_size || info.lastModified() != m_modified ||
+        info.metadataChangeTime() != m_changed || inodeOf(path) != m_inode)
         return true;
     return m_contents && contentsHash(path) != m_contents;
 }

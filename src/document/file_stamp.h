@@ -13,8 +13,10 @@ public:
     // The file as it is now.
     static FileStamp of(const QString& path);
 
-    // Whether the file differs now: gone, another size or time, or, when the
-    // time was too recent to tell a quick second write, other contents.
+    // Whether the file differs now: gone, another file in its place, another
+    // size or time (of the contents, or of the file's own record, which a
+    // writer cannot set back), or, when the time was too recent to tell a
+    // quick second write, other contents.
     bool changedOnDisk(const QString& path) const;
     bool exists() const { return m_exists; }
 
@@ -22,5 +24,7 @@ private:
     bool m_exists = false;
     qint64 m_size = 0;
     QDateTime m_modified;
+    QDateTime m_changed;              // of the file's record: every write sets it to now
+    quint64 m_inode = 0;              // which file holds the name, where the system says
     std::optional<size_t> m_contents; // a hash, kept only for a recent time
 };

@@ -47,6 +47,10 @@ public:
         assignMnemonics(&box);
         if (!added.isEmpty())
             box.setDefaultButton(qobject_cast<QPushButton*>(added.first()));
+        // Escape closes the box, as it does any other question: no choice.
+        QAbstractButton* closeBox = box.addButton(QMessageBox::Cancel);
+        closeBox->hide();
+        box.setEscapeButton(closeBox);
         box.exec();
         return int(added.indexOf(box.clickedButton()));
     }
