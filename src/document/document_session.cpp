@@ -7,6 +7,7 @@
 #include "language/messages.h"
 #include "language/unt_idioma.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QThreadPool>
@@ -65,6 +66,15 @@ std::unique_ptr<OutlineTree> DocumentSession::read(const QString& path,
     return readDocument(path, lookup, progress);
 }
 
+namespace {
+// A document is known by its absolute path wherever the name is kept (the
+// recent list, the settings, its recovery copy): a relative one would name
+// another file once the program runs from another folder.
+QString absolute(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+} // namespace
+
 void DocumentSession::setFileName(const QString& path) {
     if (!m_isNew)
         addRecent(path);
@@ -82,21 +92,24 @@ void DocumentSession::load(std::unique_ptr<OutlineTree> tree, bool inFile) {
     m_fileStamp = FileStamp::of(m_fileName);
 }
 
-void DocumentSession::open(const QString& path, const ReadProgress& progress) {
+void DocumentSession::open(const QString& given, const ReadProgress& progress) {
+    const QString path = absolute(given);
     auto tree = read(path, progress);
     setFileName(path);
     m_isNew = false;
     load(std::move(tree), true);
 }
 
-void DocumentSession::openRecent(const QString& path, const ReadProgress& progress) {
+void DocumentSession::openRecent(const QString& given, const ReadProgress& progress) {
+    const QString path = absolute(given);
     auto tree = read(path, progress);
     m_isNew = false;
     setFileName(path);
     load(std::move(tree), true);
 }
 
-void DocumentSession::openAtStart(const QString& path, const ReadProgress& progress) {
+void DocumentSession::openAtStart(const QString& given, const ReadProgress& progress) {
+    const QString path = absolute(given);
     setFileName(path);
     auto tree = read(path, progress);
     m_isNew = false;
@@ -129,7 +142,8 @@ void DocumentSession::save() {
     saveTo(m_fileName);
 }
 
-void DocumentSession::saveAs(const QString& path) {
+void DocumentSession::saveAs(const QString& given) {
+    const QString path = absolute(given);
     saveTo(path);
     // Saved under its own name again, it still moves to the top of the recent list.
     addRecent(path);

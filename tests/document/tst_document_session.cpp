@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,6 +119,45 @@ private slots:
         s->save();
         QVERIFY(!s->document().isModified());
         QCOMPARE(linesOf(path("b.qnf")).size(), 2);
+    }
+
+    // A document named by a relative path (the command line's, typically) is
+    // kept by its absolute path, so a later run from another folder finds it.
+    void relativePathsAreKeptAbsolute_data() {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("opened at start") << "start";
+        QTest::newRow("opened") << "open";
+        QTest::newRow("opened from the recent list") << "recent";
+        QTest::newRow("saved as") << "save as";
+    }
+    void relativePathsAreKeptAbsolute() {
+        QFETCH(QString, route);
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("work")));
+        f_guardarNodos(outlineOf({"A"}), path("work/a.qnf"));
+        const QString before = QDir::currentPath();
+        const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+        QVERIFY(QDir::setCurrent(path("work")));
+        auto s = session();
+        if (route == u"start")
+            s->openAtStart(QStringLiteral("../work/./a.qnf"));
+        else if (route == u"open")
+            s->open(QStringLiteral("a.qnf"));
+        else if (route == u"recent")
+            s->openRecent(QStringLiteral("a.qnf"));
+        else {
+            s->newDocument();
+            s->saveAs(QStringLiteral("a.qnf"));
+        }
+        QCOMPARE(s->fileName(), path("work/a.qnf"));
+        for (const QString& recent : s->recentFiles().paths())
+            QCOMPARE(recent, path("work/a.qnf"));
+
+        // Saved from another folder, it goes to its own file.
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        s->document().addItem(nullptr, nullptr, QStringLiteral("B"), newItemRecord());
+        s->save();
+        QCOMPARE(linesOf(path("work/a.qnf")).size(), 2);
+        QVERIFY(!QFile::exists(path("a.qnf")));
     }
 
     void failedOpenChangesNothing() {
