@@ -1,5 +1,7 @@
 #include "base/program_folder.h"
 
+#include "base/whole_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -46,7 +48,7 @@ bool canWriteIn(const QString& folder) {
 QString userFolder(QStandardPaths::StandardLocation location, const QString& executablePath) {
     const QString folder = QStandardPaths::writableLocation(location) + u'/' +
                            QFileInfo(executablePath).completeBaseName() + u'/';
-    QDir().mkpath(folder);
+    makePrivateFolder(folder);
     return folder;
 }
 

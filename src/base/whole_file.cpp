@@ -1,5 +1,6 @@
 #include "base/whole_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -16,9 +17,20 @@ bool readWholeFile(const QString& path, QByteArray& bytes, QString& reason) {
     return false;
 }
 
-bool openWhole(QSaveFile& file) {
+bool makePrivateFolder(const QString& folder) {
+    return QDir().mkpath(folder) &&
+           QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                             QFileDevice::ExeOwner);
+}
+
+bool openWhole(QSaveFile& file, FileAccess access) {
     file.setDirectWriteFallback(true);
-    return file.open(QIODevice::WriteOnly);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // Set on the new contents before any byte is written; the old file's own
+    // permissions would otherwise carry over.
+    return access == FileAccess::Shared ||
+           file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 bool writeAll(QFileDevice& file, QByteArrayView bytes) {
@@ -39,9 +51,9 @@ bool commitWhole(QSaveFile& file) {
     return file.flush() && file.commit();
 }
 
-bool writeWholeFile(const QString& path, QByteArrayView bytes, QString& reason) {
+bool writeWholeFile(const QString& path, QByteArrayView bytes, QString& reason, FileAccess access) {
     QSaveFile file(path);
-    if (openWhole(file) && writeAll(file, bytes) && commitWhole(file))
+    if (openWhole(file, access) && writeAll(file, bytes) && commitWhole(file))
         return true;
     reason = file.errorString();
     return false;

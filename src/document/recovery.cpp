@@ -55,7 +55,7 @@ RecoveredDocument readRecovery(const QString& file) {
 }
 
 RecoveryStore::RecoveryStore(const QString& folder) : m_folder(folder) {
-    QDir().mkpath(m_folder);
+    makePrivateFolder(m_folder);
     m_file = m_folder +
              QStringLiteral("/recovery-%1%2").arg(QCoreApplication::applicationPid()).arg(kSuffix);
     m_lock = std::make_unique<QLockFile>(lockName(m_file));
@@ -92,7 +92,8 @@ void RecoveryStore::write(const QByteArray& document, const QString& documentPat
 QString RecoveryStore::writeOffThread(const QByteArray& document, const QString& documentPath,
                                       bool isNew) const {
     QString reason;
-    if (!writeWholeFile(m_file, recoveryBytes(document, documentPath, isNew), reason))
+    if (!writeWholeFile(m_file, recoveryBytes(document, documentPath, isNew), reason,
+                        FileAccess::Private))
         return reason;
     return {};
 }

@@ -82,9 +82,10 @@ QByteArray readFile(const QString& path, const NewText& description) {
     return bytes;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes, const NewText& description) {
+void writeFile(const QString& path, const QByteArray& bytes, const NewText& description,
+               FileAccess access) {
     QString reason;
-    if (!writeWholeFile(path, bytes, reason))
+    if (!writeWholeFile(path, bytes, reason, access))
         throw fileError(Messages::archivoNoEscrito, description, path, reason);
 }
 

@@ -3,6 +3,7 @@
 // headers in square brackets and "key=value" entries, read line by line, and
 // the whole-file reading and writing both need.
 
+#include "base/whole_file.h"
 #include "language/unt_idioma.h"
 
 #include <QByteArray>
@@ -45,7 +46,8 @@ QByteArray readFile(const QString& path, const NewText& description);
 // Replaces the file as a whole: the old contents stay until the new ones are
 // complete, so a full disk or a crash never leaves half a file. Throws
 // EInOutError naming `description` when the file cannot be written.
-void writeFile(const QString& path, const QByteArray& bytes, const NewText& description);
+void writeFile(const QString& path, const QByteArray& bytes, const NewText& description,
+               FileAccess access = FileAccess::Shared);
 // Removes the file when it exists. Throws EInOutError naming `description`
 // when it stays.
 void removeFile(const QString& path, const NewText& description);

@@ -124,13 +124,14 @@ QString f_carpetaWeb(const ProgramFolder& folder) {
 }
 
 bool f_crearCarpetaWeb(const QString& webFolder) {
-    return QDir().mkpath(webFolder);
+    return makePrivateFolder(webFolder);
 }
 
 WebPageFile::WebPageFile(const QString& webFolder, const QString& name)
     : m_path(webFolder + name), m_file(std::make_unique<QSaveFile>(m_path)) {
     f_crearCarpetaWeb(webFolder);
-    if (!openWhole(*m_file))
+    // Private: the pages hold the user's item texts.
+    if (!openWhole(*m_file, FileAccess::Private))
         fail();
 }
 

@@ -180,8 +180,9 @@ const SettingsContents& SettingsStore::loaded() {
 }
 
 void SettingsStore::save(const SettingsContents& contents) {
+    // Private: it names the user's documents and folders.
     IniText::writeFile(m_path, TextEncoding::encode(contents.toText()),
-                       Messages::archivoConfiguracion);
+                       Messages::archivoConfiguracion, FileAccess::Private);
     m_contents = contents;
     emit fileWritten();
 }

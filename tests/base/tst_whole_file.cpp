@@ -41,6 +41,36 @@ private slots:
         QCOMPARE(reason.isEmpty(), read);
     }
 
+    // Private files are the user's alone whatever the umask and whatever the
+    // file they replace allowed; shared ones keep what the system gives.
+    void privateFilesAndFolders() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("private"));
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7755)));
+        QVERIFY(makePrivateFolder(folder));
+        QVERIFY(makePrivateFolder(dir.filePath(QStringLiteral("new/deeper"))));
+        const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        for (const QString& made : {folder, dir.filePath(QStringLiteral("new/deeper"))})
+            QCOMPARE(QFileInfo(made).permissions() & ~QFile::Permissions(0x0700), ownerOnly);
+
+        const QString replaced = folder + QStringLiteral("/replaced");
+        QString reason;
+        QVERIFY(writeWholeFile(replaced, "old", reason));
+        QVERIFY(QFile::setPermissions(replaced, QFile::Permissions(0x6644)));
+        const QString made = folder + QStringLiteral("/made");
+        for (const QString& file : {replaced, made}) {
+            QVERIFY(writeWholeFile(file, "mine", reason, FileAccess::Private));
+            QCOMPARE(QFileInfo(file).permissions() & ~QFile::Permissions(0x0700),
+                     QFile::ReadOwner | QFile::WriteOwner);
+        }
+        // A shared file replacing another keeps what that one allowed.
+        QVERIFY(QFile::setPermissions(made, QFile::Permissions(0x6644)));
+        QVERIFY(writeWholeFile(made, "doc", reason));
+        QCOMPARE(QFileInfo(made).permissions() & ~QFile::Permissions(0x0700),
+                 QFile::Permissions(0x6044));
+    }
+
     // On a full disk a write fails with the system's reason and the old file
     // stays whole, also for a file small enough to sit in QSaveFile's buffer
     // until commit (under 16 KB), whose failure commit() used to lose.

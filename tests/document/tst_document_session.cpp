@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -290,6 +291,19 @@ private slots:
         // worth no copy either.
         QTest::qWait(20);
         QVERIFY(leftCopies().isEmpty());
+    }
+
+    // A copy holds the user's unsaved text: it and its folder are the user's alone.
+    void copiesArePrivate() {
+        f_guardarNodos(outlineOf({"A"}), path("doc.qnf"));
+        auto s = session();
+        s->openAtStart(path("doc.qnf"));
+        s->document().rename(s->document().tree().firstTopLevel(), QStringLiteral("secret"));
+        QTRY_COMPARE_WITH_TIMEOUT(leftCopies().size(), 1, 10000);
+        const auto others = QFile::Permissions(0x0077); // group and others
+        QCOMPARE(QFileInfo(recoveryFolder()).permissions() & others, QFile::Permissions());
+        const QString copy = recoveryFolder() + u'/' + leftCopies().constFirst();
+        QCOMPARE(QFileInfo(copy).permissions() & others, QFile::Permissions());
     }
 
     // The copy is written on the writer's thread; a failure comes back as the

@@ -116,6 +116,15 @@ private slots:
         QVERIFY(QFileInfo(webFolder()).isDir());
     }
 
+    // Pages hold the user's item texts: they and their folder are the user's alone.
+    void pagesArePrivate() {
+        f_guardarArchivoWeb(webFolder(), QStringLiteral("p.htm"), "text");
+        const auto others = QFile::Permissions(0x0077); // group and others
+        QCOMPARE(QFileInfo(webFolder()).permissions() & others, QFile::Permissions());
+        QCOMPARE(QFileInfo(webFile(QLatin1StringView("p.htm"))).permissions() & others,
+                 QFile::Permissions());
+    }
+
     // Pages are Windows-1252; what that code page lacks becomes a character reference.
     void pageFileIsWindows1252WithReferences() {
         f_guardarArchivoWeb(webFolder(), QStringLiteral("p.htm"),

@@ -36,10 +36,9 @@ private slots:
                         button->click();
             });
         });
-        const int chosen = dialogs->askChoice(nullptr, QStringLiteral("Changed on disk"),
-                                              {QStringLiteral("Overwrite"),
-                                               QStringLiteral("Save as"),
-                                               QStringLiteral("Cancel")});
+        const int chosen = dialogs->askChoice(
+            nullptr, QStringLiteral("Changed on disk"),
+            {QStringLiteral("Overwrite"), QStringLiteral("Save as"), QStringLiteral("Cancel")});
         QVERIFY(pressed);
         QCOMPARE(chosen, answer);
     }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,6 +28,7 @@ private slots:
     void draftDroppedLeavesFileUnchanged();
     void draftCommittedWritesDefaultsItRead();
     void draftWritesWaitForTheCommit();
+    void settingsFileIsPrivate();
     void commitKeepsWhatChangedMeanwhile();
     void committingTwiceKeepsFile();
     void oneWritePerUpdate();
@@ -164,6 +166,16 @@ void TestIniFile::draftWritesWaitForTheCommit() {
     QCOMPARE(store.text(Settings::archivos::recientes[0]), QString());
     store.commit(draft);
     QCOMPARE(fileBytes(), QByteArray("[archivos]\r\nultimo1=/docs/a.qnf\r\n\r\n"));
+}
+
+// The settings name the user's documents and folders: the file is the user's
+// alone, also when it replaces one that others could read.
+void TestIniFile::settingsFileIsPrivate() {
+    writeFileBytes("[opciones]\r\nidioma=english\r\n");
+    QVERIFY(QFile::setPermissions(m_file, QFile::Permissions(0x6644)));
+    SettingsStore& store = fresh();
+    store.update([](SettingsEdit& edit) { edit.setNumber(Settings::opciones::autoguardado, 5); });
+    QCOMPARE(QFileInfo(m_file).permissions() & QFile::Permissions(0x0077), QFile::Permissions());
 }
 
 // A value the program stores while a draft is open stays when the draft is
