@@ -242,7 +242,7 @@ void DocumentSession::removeRecoveryCopy() {
     m_recovery->remove();
 }
 
-std::vector<LeftCopy> DocumentSession::leftCopies() const {
+std::vector<LeftCopy> DocumentSession::leftCopies() {
     return m_recovery->leftCopies();
 }
 
@@ -250,7 +250,7 @@ RecoveredDocument DocumentSession::readLeftCopy(const LeftCopy& copy) {
     try {
         return readRecovery(copy.file);
     } catch (const QuillnestError& error) {
-        RecoveryStore::keepAside(copy);
+        m_recovery->keepAside(copy);
         throw QuillnestError(f_getTexto(Messages::copiaDanada)
                                  .arg(error.message(), copy.file + QStringLiteral(".damaged")));
     }
@@ -268,11 +268,11 @@ void DocumentSession::restore(const LeftCopy& copy, RecoveredDocument recovered)
         emit recoveryCopyFailed(error.message());
         return;
     }
-    RecoveryStore::discard(copy);
+    m_recovery->discard(copy);
 }
 
 void DocumentSession::discard(const LeftCopy& copy) {
-    RecoveryStore::discard(copy);
+    m_recovery->discard(copy);
 }
 
 void DocumentSession::close() {

@@ -87,7 +87,7 @@ public:
     // ---- recovery copies ----
     void setRecoveryDelay(std::chrono::milliseconds delay);
     // Copies left by runs that have ended, oldest first.
-    std::vector<LeftCopy> leftCopies() const;
+    std::vector<LeftCopy> leftCopies();
     // What a left copy holds. A copy that cannot be read is kept aside, so that
     // nothing is deleted unseen, and the error thrown says where.
     RecoveredDocument readLeftCopy(const LeftCopy& copy);

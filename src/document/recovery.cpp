@@ -54,8 +54,27 @@ RecoveredDocument readRecovery(const QString& file) {
     return document;
 }
 
+namespace {
+// A lock held by a run that is still going: its program holds it however long
+// it runs, so only a run that has ended leaves a lock that can be taken.
+std::unique_ptr<QLockFile> takeLock(const QString& name) {
+    auto lock = std::make_unique<QLockFile>(name);
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return nullptr;
+    return lock;
+}
+} // namespace
+
 RecoveryStore::RecoveryStore(const QString& folder) : m_folder(folder) {
     makePrivateFolder(m_folder);
+    // A run killed before it kept a copy leaves only its lock: it goes.
+    const QDir dir(m_folder);
+    for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.lock")}, QDir::Files)) {
+        const QString lock = info.absoluteFilePath();
+        if (!QFile::exists(lock.chopped(int(qstrlen(".lock"))) + kSuffix))
+            takeLock(lock); // released at once, which removes it
+    }
     m_file = m_folder +
              QStringLiteral("/recovery-%1%2").arg(QCoreApplication::applicationPid()).arg(kSuffix);
     m_lock = std::make_unique<QLockFile>(lockName(m_file));
@@ -65,7 +84,7 @@ RecoveryStore::RecoveryStore(const QString& folder) : m_folder(folder) {
 
 RecoveryStore::~RecoveryStore() = default;
 
-std::vector<LeftCopy> RecoveryStore::leftCopies() const {
+std::vector<LeftCopy> RecoveryStore::leftCopies() {
     std::vector<LeftCopy> copies;
     const QDir folder(m_folder);
     for (const QFileInfo& info : folder.entryInfoList({QStringLiteral("*") + kSuffix}, QDir::Files,
@@ -73,11 +92,15 @@ std::vector<LeftCopy> RecoveryStore::leftCopies() const {
         const QString file = info.absoluteFilePath();
         if (file == QFileInfo(m_file).absoluteFilePath())
             continue;
-        // A copy whose run still holds its lock belongs to a program still open.
-        QLockFile lock(lockName(file));
-        if (!lock.tryLock(0))
+        // A copy whose run still holds its lock belongs to a program still
+        // open; one this run offers stays locked for the others.
+        std::unique_ptr<QLockFile>& offered = m_offered[file];
+        if (!offered)
+            offered = takeLock(lockName(file));
+        if (!offered) {
+            m_offered.erase(file);
             continue;
-        lock.unlock();
+        }
         copies.push_back({file, info.lastModified()});
     }
     return copies;
@@ -112,10 +135,10 @@ bool RecoveryStore::hasCopy() const {
 
 void RecoveryStore::discard(const LeftCopy& copy) {
     QFile::remove(copy.file);
-    QFile::remove(lockName(copy.file));
+    m_offered.erase(copy.file); // released, which removes the lock
 }
 
 void RecoveryStore::keepAside(const LeftCopy& copy) {
     QFile::rename(copy.file, copy.file + QStringLiteral(".damaged"));
-    QFile::remove(lockName(copy.file));
+    m_offered.erase(copy.file);
 }

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QLockFile>
 #include <QString>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -41,8 +42,10 @@ public:
     RecoveryStore(const RecoveryStore&) = delete;
     RecoveryStore& operator=(const RecoveryStore&) = delete;
 
-    // Copies left by runs that have ended, oldest first.
-    std::vector<LeftCopy> leftCopies() const;
+    // Copies left by runs that have ended, oldest first. Each is this run's
+    // to offer until it is done with or the run ends: a program started
+    // meanwhile does not offer it too.
+    std::vector<LeftCopy> leftCopies();
     // Writes this run's copy whole, replacing the one before, from the
     // document's bytes (documentBytes). Throws EInOutError.
     void write(const QByteArray& document, const QString& documentPath, bool isNew) const;
@@ -58,11 +61,13 @@ public:
     bool hasCopy() const;
     // A left copy is done with: deleted, or kept aside under another name when
     // it could not be read, so that nothing is deleted unseen.
-    static void discard(const LeftCopy& copy);
-    static void keepAside(const LeftCopy& copy);
+    void discard(const LeftCopy& copy);
+    void keepAside(const LeftCopy& copy);
 
 private:
     QString m_folder;
     QString m_file;
     std::unique_ptr<QLockFile> m_lock;
+    // The locks of the left copies this run offers, by copy.
+    std::map<QString, std::unique_ptr<QLockFile>> m_offered;
 };

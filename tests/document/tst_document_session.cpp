@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -291,6 +292,38 @@ private slots:
         // worth no copy either.
         QTest::qWait(20);
         QVERIFY(leftCopies().isEmpty());
+    }
+
+    // A run killed before it kept a copy leaves only its lock, which goes at
+    // the next start; a left copy is offered by one program only.
+    void staleLocksGoAndACopyIsOfferedOnce() {
+        QVERIFY(QDir().mkpath(recoveryFolder()));
+        // A lock in the program's own format, of a process long gone.
+        QByteArray lockBytes;
+        {
+            QLockFile probe(path("probe.lock"));
+            QVERIFY(probe.tryLock(0));
+            QFile held(path("probe.lock"));
+            QVERIFY(held.open(QIODevice::ReadOnly));
+            lockBytes = held.readAll();
+        }
+        lockBytes.replace(0, lockBytes.indexOf('\n'), "2147483000");
+        for (const char* name :
+             {"recovery/recovery-7.lock", "recovery/recovery-8.lock", "recovery/recovery-8.qnr"}) {
+            QFile file(path(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(lockBytes);
+        }
+        auto first = session();
+        QVERIFY(!QFile::exists(path("recovery/recovery-7.lock")));
+        const std::vector<LeftCopy> offered = first->leftCopies();
+        QCOMPARE(offered.size(), size_t(1));
+        QCOMPARE(first->leftCopies().size(), size_t(1)); // still this run's to offer
+        auto second = session();
+        QVERIFY(second->leftCopies().empty());
+        first->discard(offered.front());
+        QCOMPARE(leftCopies(), QStringList());
+        QVERIFY(!QFile::exists(path("recovery/recovery-8.lock")));
     }
 
     // A copy holds the user's unsaved text: it and its folder are the user's alone.
