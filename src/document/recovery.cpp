@@ -14,7 +14,11 @@
 
 namespace {
 
-const QByteArray kMagic = "QUILLNEST RECOVERY 1";
+// The first line. The second holds the document's path, percent-encoded so
+// that any character of a file name (a line break among them) survives;
+// copies of the first form hold it as it is.
+const QByteArray kMagic = "QUILLNEST RECOVERY 2";
+const QByteArray kMagicUnencoded = "QUILLNEST RECOVERY 1";
 const QString kSuffix = QStringLiteral(".qnr");
 
 QString lockName(const QString& copy) {
@@ -28,8 +32,8 @@ QString defaults(const QString&, const QString&, const QString& def) {
 } // namespace
 
 QByteArray recoveryBytes(const QByteArray& document, const QString& documentPath, bool isNew) {
-    return kMagic + "\r\n" + documentPath.toUtf8() + "\r\n" + (isNew ? "1" : "0") + "\r\n" +
-           TextEncoding::encodeUtf8(document);
+    return kMagic + "\r\n" + documentPath.toUtf8().toPercentEncoding() + "\r\n" +
+           (isNew ? "1" : "0") + "\r\n" + TextEncoding::encodeUtf8(document);
 }
 
 RecoveredDocument readRecovery(const QString& file) {
@@ -45,10 +49,12 @@ RecoveredDocument readRecovery(const QString& file) {
         line = end < 0 ? QByteArray() : bytes.mid(at, end - at);
         at = end < 0 ? bytes.size() : end + 2;
     }
-    if (header[0] != kMagic || (header[2] != "0" && header[2] != "1"))
+    if ((header[0] != kMagic && header[0] != kMagicUnencoded) ||
+        (header[2] != "0" && header[2] != "1"))
         throw EDocumentFormatError(f_getTexto(Messages::recuperacionNoValida).arg(file));
     RecoveredDocument document;
-    document.documentPath = QString::fromUtf8(header[1]);
+    document.documentPath = QString::fromUtf8(
+        header[0] == kMagic ? QByteArray::fromPercentEncoding(header[1]) : header[1]);
     document.isNew = header[2] == "1";
     document.tree = parseDocument(bytes.mid(at), file, defaults);
     return document;

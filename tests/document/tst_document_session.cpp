@@ -248,6 +248,32 @@ private slots:
         }
     }
 
+    // A copy names its document exactly, whatever characters the name holds;
+    // a copy of the earlier form, which held the name as it is, still reads.
+    void aCopyNamesItsDocumentExactly_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "/docs/plan.qnf";
+        QTest::newRow("line breaks") << "/docs/two\r\nlines\nplan.qnf";
+        QTest::newRow("percent, spaces, accents") << "/docs/100% sur\u00e9 \u03a9.qnf";
+    }
+    void aCopyNamesItsDocumentExactly() {
+        QFETCH(QString, name);
+        const QByteArray document = documentBytes(outlineOf({"A"}));
+        QFile copy(path("copy.qnr"));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(recoveryBytes(document, name, false));
+        copy.close();
+        QCOMPARE(readRecovery(path("copy.qnr")).documentPath, name);
+        if (name.contains(u'\n'))
+            return;
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write("QUILLNEST RECOVERY 1\r\n" + name.toUtf8() + "\r\n0\r\n" + document);
+        copy.close();
+        const RecoveredDocument earlier = readRecovery(path("copy.qnr"));
+        QCOMPARE(earlier.documentPath, name);
+        QCOMPARE(outlineLines(*earlier.tree), QStringList{"A"});
+    }
+
     void aDamagedCopyIsKeptAside() {
         QDir().mkpath(recoveryFolder());
         writeBytes(path("recovery/recovery-1.qnr"), "not a copy");
