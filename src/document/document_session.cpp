@@ -207,6 +207,14 @@ void DocumentSession::writeRecoveryCopy() {
         removeRecoveryCopy();
         return;
     }
+    if (!m_recovery->isTrusted()) {
+        // Said once a run: the copies are not kept, and the user should know.
+        if (!m_untrustedFolderTold)
+            emit recoveryCopyFailed(
+                f_getTexto(Messages::carpetaRecuperacionAjena).arg(m_recovery->folder()));
+        m_untrustedFolderTold = true;
+        return;
+    }
     emit aboutToWrite();
     m_recoveryBytes = std::make_unique<DocumentBytesBuilder>(m_document->tree());
     continueRecoveryCopy();

@@ -133,7 +133,8 @@ private:
     bool m_isNew = false;
     bool m_reading = false;
     bool m_backupOnSave = true;
-    FileStamp m_fileStamp; // the document's file as last read or written
+    bool m_untrustedFolderTold = false; // the recovery folder was not the user's own
+    FileStamp m_fileStamp;              // the document's file as last read or written
     RecentFiles m_recentFiles;
     QTimer tm_autoguardado;
     std::unique_ptr<RecoveryStore> m_recovery;

@@ -12,6 +12,10 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 // The first line. The second holds the document's path, percent-encoded so
@@ -61,6 +65,17 @@ RecoveredDocument readRecovery(const QString& file) {
 }
 
 namespace {
+// The user's own file or folder: anything else may have been put there by
+// someone else, to be restored over a file it names.
+bool ownedByUser(const QFileInfo& info) {
+#ifdef Q_OS_UNIX
+    return info.ownerId() == ::geteuid();
+#else
+    Q_UNUSED(info);
+    return true;
+#endif
+}
+
 // A lock held by a run that is still going: its program holds it however long
 // it runs, so only a run that has ended leaves a lock that can be taken.
 std::unique_ptr<QLockFile> takeLock(const QString& name) {
@@ -73,7 +88,10 @@ std::unique_ptr<QLockFile> takeLock(const QString& name) {
 } // namespace
 
 RecoveryStore::RecoveryStore(const QString& folder) : m_folder(folder) {
-    makePrivateFolder(m_folder);
+    // Made the user's alone first, so that nobody else can write in it.
+    m_trusted = makePrivateFolder(m_folder) && ownedByUser(QFileInfo(m_folder));
+    if (!m_trusted)
+        return;
     // A run killed before it kept a copy leaves only its lock: it goes.
     const QDir dir(m_folder);
     for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.lock")}, QDir::Files)) {
@@ -92,11 +110,13 @@ RecoveryStore::~RecoveryStore() = default;
 
 std::vector<LeftCopy> RecoveryStore::leftCopies() {
     std::vector<LeftCopy> copies;
+    if (!m_trusted)
+        return copies;
     const QDir folder(m_folder);
     for (const QFileInfo& info : folder.entryInfoList({QStringLiteral("*") + kSuffix}, QDir::Files,
                                                       QDir::Time | QDir::Reversed)) {
         const QString file = info.absoluteFilePath();
-        if (file == QFileInfo(m_file).absoluteFilePath())
+        if (file == QFileInfo(m_file).absoluteFilePath() || !ownedByUser(info))
             continue;
         // A copy whose run still holds its lock belongs to a program still
         // open; one this run offers stays locked for the others.

@@ -42,6 +42,12 @@ public:
     RecoveryStore(const RecoveryStore&) = delete;
     RecoveryStore& operator=(const RecoveryStore&) = delete;
 
+    // Whether the folder can be trusted with the user's unsaved text: it is
+    // the user's own and nobody else can write in it. When not, nothing is
+    // written there and nothing found there is offered.
+    bool isTrusted() const { return m_trusted; }
+    const QString& folder() const { return m_folder; }
+
     // Copies left by runs that have ended, oldest first. Each is this run's
     // to offer until it is done with or the run ends: a program started
     // meanwhile does not offer it too.
@@ -66,6 +72,7 @@ public:
 
 private:
     QString m_folder;
+    bool m_trusted = false;
     QString m_file;
     std::unique_ptr<QLockFile> m_lock;
     // The locks of the left copies this run offers, by copy.

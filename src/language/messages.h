@@ -123,6 +123,12 @@ inline constexpr NewText documentoNoEscrito{mensajes, u"documento no escrito",
                                             u"No se pudo escribir el documento %1: %2",
                                             u"The document %1 could not be written: %2"};
 inline constexpr NewText esCarpeta{mensajes, u"es carpeta", u"es una carpeta", u"it is a folder"};
+// "%1" stands for the folder of recovery copies, which another user owns.
+inline constexpr NewText carpetaRecuperacionAjena{
+    mensajes, u"carpeta recuperacion ajena",
+    u"La carpeta de copias de recuperación %1 no es solo suya: no se guardan copias de "
+    u"recuperación.",
+    u"The folder of recovery copies %1 is not yours alone: no recovery copies are kept."};
 // Why a pipe, a device or another special file is not read as a document.
 inline constexpr NewText noEsArchivoComun{mensajes, u"no es archivo comun",
                                           u"no es un archivo común, sino una tubería, un "

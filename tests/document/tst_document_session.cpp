@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -350,6 +351,49 @@ private slots:
         first->discard(offered.front());
         QCOMPARE(leftCopies(), QStringList());
         QVERIFY(!QFile::exists(path("recovery/recovery-8.lock")));
+    }
+
+    // A recovery folder of another user's, or a copy someone else put in the
+    // user's own, is never trusted: a planted copy, once restored and saved,
+    // would overwrite the file its header names.
+    void copiesOfOthersAreNotTrusted_data() {
+        QTest::addColumn<bool>("folderOfOthers");
+        QTest::newRow("a copy of another user's") << false;
+        QTest::newRow("a folder of another user's") << true;
+    }
+    void copiesOfOthersAreNotTrusted() {
+        QFETCH(bool, folderOfOthers);
+        if (::geteuid() != 0)
+            QSKIP("giving a file to another user needs root");
+        const uid_t someoneElse = 4242;
+        QVERIFY(QDir().mkpath(recoveryFolder()));
+        const QString planted = path("recovery/recovery-9.qnr");
+        QFile copy(planted);
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(recoveryBytes(documentBytes(outlineOf({"planted"})), path("victim.qnf"), false));
+        copy.close();
+        QCOMPARE(::chown(QFile::encodeName(planted).constData(), someoneElse, someoneElse), 0);
+        if (folderOfOthers)
+            QCOMPARE(
+                ::chown(QFile::encodeName(recoveryFolder()).constData(), someoneElse, someoneElse),
+                0);
+        f_guardarNodos(outlineOf({"A"}), path("doc.qnf"));
+        auto s = session();
+        QVERIFY(s->leftCopies().empty());
+        QSignalSpy failed(s.get(), &DocumentSession::recoveryCopyFailed);
+        s->openAtStart(path("doc.qnf"));
+        s->document().rename(s->document().tree().firstTopLevel(), QStringLiteral("changed"));
+        if (!folderOfOthers) { // the user's own folder still keeps the user's copies
+            QTRY_COMPARE_WITH_TIMEOUT(leftCopies().size(), 2, 10000);
+            QVERIFY(failed.isEmpty());
+            return;
+        }
+        QTRY_COMPARE(failed.size(), 1);
+        QVERIFY(failed.first().first().toString().contains(recoveryFolder()));
+        s->document().rename(s->document().tree().firstTopLevel(), QStringLiteral("again"));
+        QTest::qWait(20);
+        QCOMPARE(failed.size(), 1); // said once
+        QCOMPARE(leftCopies(), QStringList{"recovery-9.qnr"});
     }
 
     // A copy holds the user's unsaved text: it and its folder are the user's alone.
