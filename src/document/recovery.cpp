@@ -24,9 +24,10 @@ namespace {
 const QByteArray kMagic = "QUILLNEST RECOVERY 2";
 const QByteArray kMagicUnencoded = "QUILLNEST RECOVERY 1";
 const QString kSuffix = QStringLiteral(".qnr");
+const QString kLockSuffix = QStringLiteral(".lock");
 
 QString lockName(const QString& copy) {
-    return copy.chopped(kSuffix.size()) + QStringLiteral(".lock");
+    return copy.chopped(kSuffix.size()) + kLockSuffix;
 }
 
 QString defaults(const QString&, const QString&, const QString& def) {
@@ -94,9 +95,9 @@ RecoveryStore::RecoveryStore(const QString& folder) : m_folder(folder) {
         return;
     // A run killed before it kept a copy leaves only its lock: it goes.
     const QDir dir(m_folder);
-    for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.lock")}, QDir::Files)) {
+    for (const QFileInfo& info : dir.entryInfoList({u'*' + kLockSuffix}, QDir::Files)) {
         const QString lock = info.absoluteFilePath();
-        if (!QFile::exists(lock.chopped(int(qstrlen(".lock"))) + kSuffix))
+        if (!QFile::exists(lock.chopped(kLockSuffix.size()) + kSuffix))
             takeLock(lock); // released at once, which removes it
     }
     m_file = m_folder +
@@ -153,10 +154,6 @@ EInOutError RecoveryStore::writeFailure(const QString& reason) const {
 
 void RecoveryStore::remove() {
     QFile::remove(m_file);
-}
-
-bool RecoveryStore::hasCopy() const {
-    return QFile::exists(m_file);
 }
 
 void RecoveryStore::discard(const LeftCopy& copy) {

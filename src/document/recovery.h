@@ -64,7 +64,6 @@ public:
     EInOutError writeFailure(const QString& reason) const;
     // Removes this run's copy (saved, dropped or closed).
     void remove();
-    bool hasCopy() const;
     // A left copy is done with: deleted, or kept aside under another name when
     // it could not be read, so that nothing is deleted unseen.
     void discard(const LeftCopy& copy);

@@ -157,6 +157,8 @@ private:
     ReadProgress readProgress();
     // After a document took the place of another: its first item is selected.
     void showFirstItem();
+    // A document read from its file is shown, and the window is ready.
+    void showOpenedDocument();
     // Copies of unsaved work that runs that ended left behind, offered at
     // start. True when one was restored.
     bool offerRecovery();

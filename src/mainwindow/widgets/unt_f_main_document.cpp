@@ -95,8 +95,7 @@ void Tfrm_ppal::chooseStartupDocument(const QString& argument) {
         nuevodocExecute();
         return;
     }
-    showFirstItem();
-    f_setStatus(QString(Unt_constantes::listo));
+    showOpenedDocument();
 }
 
 ReadProgress Tfrm_ppal::readProgress() {
@@ -116,6 +115,11 @@ void Tfrm_ppal::showFirstItem() {
         selectNode(first);
     else
         loadEditor(nullptr);
+}
+
+void Tfrm_ppal::showOpenedDocument() {
+    showFirstItem();
+    f_setStatus(QString(Unt_constantes::listo));
 }
 
 bool Tfrm_ppal::f_validarmodificaciones() {
@@ -152,8 +156,7 @@ void Tfrm_ppal::recuperarExecute() {
     // A file that cannot be read changes nothing, and its error reaches the
     // general error report.
     m_session->open(path, readProgress());
-    showFirstItem();
-    f_setStatus(QString(Unt_constantes::listo));
+    showOpenedDocument();
 }
 
 void Tfrm_ppal::f_abrirarchivoultimo(const QString& path) {
@@ -167,8 +170,7 @@ void Tfrm_ppal::f_abrirarchivoultimo(const QString& path) {
         m_session->forgetRecent(path);
         return;
     }
-    showFirstItem();
-    f_setStatus(QString(Unt_constantes::listo));
+    showOpenedDocument();
 }
 
 bool Tfrm_ppal::guardarExecute() {
